@@ -1,0 +1,118 @@
+#include "common/cp1252.h"
+#include "common/items.h"
+#include "common/linefile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestLineFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyByteRoundTrips() {
+        QByteArray all;
+        for (int b = 0; b < 256; ++b) all.append(char(b));
+        const QString text = tv::decode1252(all);
+        QCOMPARE(text.size(), 256);
+        QCOMPARE(tv::encode1252(text), all);
+        QCOMPARE(text[0x80], QChar(0x20AC)); // euro sign
+        QCOMPARE(text[0xE9], QChar(u'é'));
+        QCOMPARE(text[0x9C], QChar(0x0153)); // oe ligature
+    }
+
+    void unknownCharactersBecomeQuestionMarks() {
+        QCOMPARE(tv::encode1252(u"a\u4E2Db"), QByteArray("a?b"));
+    }
+
+    void splitLines_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("crlf") << QByteArray("A;B\r\nC;D\r\n") << QStringList{"A;B", "C;D"};
+        QTest::newRow("last line without end") << QByteArray("A;B\r\nC;D") << QStringList{"A;B", "C;D"};
+        QTest::newRow("lone lf and cr") << QByteArray("a\nb\rc") << QStringList{"a", "b", "c"};
+        QTest::newRow("lf cr is two ends") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+        QTest::newRow("empty lines kept") << QByteArray("\r\n\r\nx\r\n") << QStringList{"", "", "x"};
+        QTest::newRow("empty file") << QByteArray() << QStringList{};
+        QTest::newRow("accents") << QByteArray("\xC9T\xC9;\x8C") << QStringList{u"ÉTÉ;Œ"_qs};
+    }
+    void splitLines() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QCOMPARE(tv::splitLines(bytes), lines);
+    }
+
+    void fileRoundTripIsByteIdentical() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("l.txt");
+        QByteArray bytes;
+        for (int b = 0x20; b < 256; ++b) bytes.append(char(b));
+        bytes += "\r\n;\x81\x8D\x8F\x90\x9D\r\n";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+
+        QStringList lines;
+        QVERIFY(tv::readLines(path, lines));
+        QCOMPARE(lines.size(), 2);
+        const QString copy = dir.filePath("copy.txt");
+        QVERIFY(tv::writeLines(copy, lines));
+        QFile g(copy);
+        QVERIFY(g.open(QIODevice::ReadOnly));
+        QCOMPARE(g.readAll(), bytes);
+    }
+
+    void appendAddsWholeLines() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("rev.txt");
+        QVERIFY(tv::appendLine(path, u"ÉTÉ;ÉTÉ"_qs));
+        QVERIFY(tv::appendLine(path, "B;C"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("\xC9T\xC9;\xC9T\xC9\r\nB;C\r\n"));
+    }
+
+    void errorsAreReportedNotFatal() {
+        QTemporaryDir dir;
+        QStringList lines{"keep"};
+        QString error;
+        QVERIFY(!tv::readLines(dir.filePath("missing.txt"), lines, &error));
+        QVERIFY(error.contains("missing.txt"));
+        QCOMPARE(lines, QStringList{"keep"});
+        QVERIFY(!tv::readLines(dir.path(), lines, &error));
+        QVERIFY(!tv::writeLines(dir.filePath("no/such/folder/x.txt"), {"a"}, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!tv::appendLine(dir.filePath("no/such/x.txt"), "a", &error));
+    }
+
+    void rewriteReplacesWholeFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("s.dat");
+        QVERIFY(tv::writeLines(path, {"1", "2", "3"}));
+        QVERIFY(tv::writeLines(path, {"9"}));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("9\r\n"));
+    }
+
+    void items_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("one per line") << QStringList{"95", "80"} << QStringList{"95", "80"};
+        QTest::newRow("commas split") << QStringList{"A,B", "C"} << QStringList{"A", "B", "C"};
+        QTest::newRow("quoted") << QStringList{"\"A,B\",C"} << QStringList{"A,B", "C"};
+        QTest::newRow("blank line") << QStringList{"A", "", "B"} << QStringList{"A", "", "B"};
+        QTest::newRow("two commas") << QStringList{"A,,B"} << QStringList{"A", "", "B"};
+        QTest::newRow("trailing comma") << QStringList{"A,"} << QStringList{"A", ""};
+        QTest::newRow("not trimmed") << QStringList{" A ,B"} << QStringList{" A ", "B"};
+    }
+    void items() {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, items);
+        QCOMPARE(tv::splitItems(lines), items);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLineFile)
+#include "test_linefile.moc"

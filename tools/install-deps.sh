@@ -1,0 +1,16 @@
+#!/bin/sh
+# Installs the Debian packages that building, testing and running need,
+# only those that are missing.
+set -e
+PKGS="build-essential cmake ninja-build qt6-base-dev libsndfile1-dev libasound2-dev \
+libbenchmark-dev fonts-liberation fonts-comic-neue"
+missing=""
+for p in $PKGS; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+[ -z "$missing" ] && exit 0
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO=sudo
+echo "installing:$missing"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
