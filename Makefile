@@ -9,10 +9,13 @@ test: deps
 	cmake --build --preset test
 	ctest --preset test
 
+# Every bench_* program under build/bench/bench, each printing its figures
+# beside their baselines.
 bench: deps
 	cmake --preset bench
 	cmake --build --preset bench
-	@for b in build/bench/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+	@set -e; for b in $$(find build/bench/bench -type f -name 'bench_*' -perm -u+x | sort); do \
+	  echo "== $$b"; QT_QPA_PLATFORM=offscreen "$$b"; done
 
 clean:
 	rm -rf build
