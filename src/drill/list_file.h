@@ -1,0 +1,40 @@
+#pragma once
+// Word-list files: one line a draw, "DRAW;SOLUTION" or, in lists of
+// several solutions, "DRAW;SOL1;SOL2;...". The draw is the text before the
+// first ";". Lines are taken character for character: no trimming.
+
+#include <QString>
+#include <QStringList>
+
+namespace tv {
+
+// How the part after the draw is read.
+enum class ListKind {
+    Single, // the whole rest of the line is the one solution
+    Multi,  // split at every ";" into 1 to 5 solution fields
+};
+
+constexpr int kMaxFields = 5;
+
+struct ListContent {
+    QStringList tirages;
+    // Solutions, flat: Single holds one entry a draw; Multi holds kMaxFields
+    // entries a draw (fields 1..5, empty beyond the line's own fields).
+    QStringList sols;
+    int nbcol = 2;        // Multi: the most fields on any line, at least 2
+    QString lastDraw;     // draw of the file's last line (sets the fonts)
+};
+
+// Parses lines already read. Empty lines are skipped. A non-empty line
+// without ";" or (Multi) with more than five fields stops the reading:
+// false, with a message naming `name` and the line number (from 1).
+bool parseList(const QStringList &lines, ListKind kind, const QString &name,
+               ListContent &out, QString *error);
+
+// Reads and parses a list file; `out` is untouched on failure.
+bool readList(const QString &path, ListKind kind, ListContent &out, QString *error);
+
+// The draw of a line (text before the first ";"), and the rest after it.
+QString drawOf(const QString &line);
+
+} // namespace tv

@@ -1,0 +1,48 @@
+#pragma once
+// The pool of a drill: the draws still in play, their solutions and how
+// many times each was answered right.
+
+#include "list_file.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace tv {
+
+class RandomSource;
+class Clock;
+
+// How a pick leaves the list of candidates in the draw without repetition.
+enum class PickRemoval {
+    LastIntoPlace, // the last candidate moves into the pick's place
+    ShiftDown,     // the candidates after the pick move down one place
+};
+
+// Picks t distinct indexes among 0..n-1 (t is cut to n), in the order
+// drawn. The random source is seeded afresh from the clock's seconds since
+// midnight before the first pick.
+QList<int> drawWithoutRepetition(int n, int t, PickRemoval removal, RandomSource &random,
+                                 const Clock &clock);
+
+struct Pool {
+    ListKind kind = ListKind::Single;
+    QStringList tirages;
+    QStringList sols;     // flat, stride() entries a draw
+    QList<int> reussites; // right answers a draw
+    int nbcol = 2;        // Multi: answer columns of the drill
+
+    int stride() const { return kind == ListKind::Single ? 1 : kMaxFields; }
+    int nbtirages() const { return int(tirages.size()); }
+    // Solution column c (1..5; Single has only 1) of draw i.
+    QString &sol(int i, int c = 1) { return sols[qsizetype(i) * stride() + c - 1]; }
+    const QString &sol(int i, int c = 1) const { return sols[qsizetype(i) * stride() + c - 1]; }
+
+    // Takes a list's content; every success count starts at 0.
+    void load(ListContent &&content, ListKind k);
+    // Keeps a random sample of `size` draws (all of them, shuffled, when the
+    // pool is smaller), in the order drawn.
+    void sample(int size, RandomSource &random, const Clock &clock);
+};
+
+} // namespace tv

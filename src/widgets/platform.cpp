@@ -1,0 +1,1 @@
+// The window layer; see platform.h.
