@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, testing and running need,
 # only those that are missing.
 set -e
-PKGS="build-essential cmake ninja-build qt6-base-dev libsndfile1-dev libasound2-dev \
+PKGS="build-essential cmake ninja-build pkg-config qt6-base-dev libsndfile1-dev libasound2-dev \
 libbenchmark-dev fonts-liberation fonts-comic-neue"
 missing=""
 for p in $PKGS; do
