@@ -1,1 +1,231 @@
-// The window layer; see platform.h.
+#include "platform.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPalette>
+
+namespace tv {
+
+QColor vbColor(std::uint32_t v) {
+    if (v & 0x80000000u) {
+        const QPalette pal = QApplication::palette();
+        switch (v) {
+        case kSysWindow: return pal.color(QPalette::Base);
+        case kSysHighlight: return pal.color(QPalette::Highlight);
+        case kSysButtonFace:
+        default: return pal.color(QPalette::Button);
+        }
+    }
+    return bgr(v);
+}
+
+namespace {
+QPalette::ColorRole backRole(const QWidget *w) {
+    if (qobject_cast<const QLineEdit *>(w)) return QPalette::Base;
+    if (qobject_cast<const QAbstractButton *>(w) && !w->inherits("QCheckBox")) return QPalette::Button;
+    return QPalette::Window;
+}
+QPalette::ColorRole foreRole(const QWidget *w) {
+    if (qobject_cast<const QLineEdit *>(w)) return QPalette::Text;
+    if (qobject_cast<const QAbstractButton *>(w) && !w->inherits("QCheckBox")) return QPalette::ButtonText;
+    return QPalette::WindowText;
+}
+} // namespace
+
+void setBackColor(QWidget *w, QColor c) {
+    QPalette p = w->palette();
+    const auto role = backRole(w);
+    p.setColor(role, c);
+    if (role == QPalette::Base) p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    if (role == QPalette::Window) w->setAutoFillBackground(true);
+}
+
+QColor backColor(const QWidget *w) { return w->palette().color(backRole(w)); }
+
+void setForeColor(QWidget *w, QColor c) {
+    QPalette p = w->palette();
+    p.setColor(foreRole(w), c);
+    w->setPalette(p);
+}
+
+QColor foreColor(const QWidget *w) { return w->palette().color(foreRole(w)); }
+
+namespace {
+template <typename F> void changeFont(QWidget *w, F f) {
+    QFont font = w->font();
+    f(font);
+    w->setFont(font);
+    if (auto *l = qobject_cast<QLabel *>(w); l && l->property("tvAutoSize").toBool()) l->adjustSize();
+}
+} // namespace
+
+void setFontName(QWidget *w, const QString &name) {
+    changeFont(w, [&](QFont &f) { f.setFamily(name); });
+}
+void setFontSize(QWidget *w, double points) {
+    changeFont(w, [&](QFont &f) { f.setPointSizeF(points); });
+}
+void setFontBold(QWidget *w, bool bold) {
+    changeFont(w, [&](QFont &f) { f.setBold(bold); });
+}
+void setStrikeOut(QWidget *w, bool on) {
+    changeFont(w, [&](QFont &f) { f.setStrikeOut(on); });
+}
+
+void markAutoSize(QLabel *label) {
+    label->setProperty("tvAutoSize", true);
+    label->adjustSize();
+}
+
+void setCaption(QLabel *label, const QString &text) {
+    label->setText(text);
+    if (label->property("tvAutoSize").toBool()) label->adjustSize();
+}
+
+void placeTw(QWidget *w, double left, double top, double width, double height) {
+    const int wpx = width < 0 ? w->width() : tw(width);
+    const int hpx = height < 0 ? w->height() : tw(height);
+    w->setGeometry(tw(left), tw(top), wpx, hpx);
+}
+int leftTw(const QWidget *w) { return toTwips(w->x()); }
+int topTw(const QWidget *w) { return toTwips(w->y()); }
+int widthTw(const QWidget *w) { return toTwips(w->width()); }
+
+namespace {
+int g_beeps = 0;
+bool g_lettingEventsRun = false;
+} // namespace
+
+void beep() {
+    ++g_beeps;
+    QApplication::beep();
+}
+int beepCount() { return g_beeps; }
+
+void letEventsRun() {
+    if (g_lettingEventsRun) return;
+    g_lettingEventsRun = true;
+    QCoreApplication::processEvents();
+    g_lettingEventsRun = false;
+}
+
+FormBase::FormBase(QWidget *parent) : QWidget(parent) {}
+
+void FormBase::setDefaultButton(QPushButton *b) {
+    if (default_) default_->setDefault(false);
+    default_ = b;
+    if (b) b->setDefault(true);
+}
+
+void FormBase::setBusy(bool busy) {
+    if (busy)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+}
+
+void FormBase::setKeyPreview(bool on) {
+    keyPreview_ = on;
+    if (on)
+        for (QWidget *c : findChildren<QWidget *>()) c->installEventFilter(this);
+}
+
+void FormBase::watchFocus(QWidget *w) {
+    focusWatched_.insert(w);
+    w->installEventFilter(this);
+}
+
+void FormBase::watchKeys(QWidget *w) {
+    keyWatched_.insert(w);
+    w->installEventFilter(this);
+}
+
+void FormBase::upperCaseTyping(QLineEdit *e) {
+    upper_.insert(e);
+    e->installEventFilter(this);
+}
+
+void FormBase::moveFocus(QWidget *target) {
+    if (!target || !target->isEnabled() || !target->isVisibleTo(this)) return;
+    if (isActiveWindow() && isVisible()) {
+        target->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The window is not active: Qt only records the focus child, without
+    // focus events, so the handlers are run here in the order a move has.
+    QWidget *left = current_;
+    if (left == target) return;
+    current_ = target;
+    if (left && focusWatched_.contains(left)) lostFocus(left);
+    target->setFocus(Qt::OtherFocusReason);
+    if (focusWatched_.contains(target)) gotFocus(target);
+}
+
+bool FormBase::eventFilter(QObject *watched, QEvent *event) {
+    auto *w = qobject_cast<QWidget *>(watched);
+    if (!w) return false;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        // Switching windows or opening a popup is not a move between controls.
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+        if (event->type() == QEvent::FocusIn) {
+            current_ = w;
+            if (focusWatched_.contains(w)) gotFocus(w);
+        } else if (focusWatched_.contains(w)) {
+            lostFocus(w);
+        }
+        return false;
+    }
+    case QEvent::KeyPress: {
+        if (resending_) return false;
+        auto *ke = static_cast<QKeyEvent *>(event);
+        const int key = ke->key();
+        // A key goes first to the control that has the focus; the steps
+        // where an unused key climbs to the parents are not seen again.
+        if (keyPreview_ && (w == focusWidget() || focusWidget() == nullptr)) formKeyDown(key);
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (qobject_cast<QLineEdit *>(w)) {
+                if (default_ && default_->isEnabled() && default_->isVisible()) default_->click();
+                return true;
+            }
+        }
+        if (keyWatched_.contains(w) && controlKeyDown(w, key)) return true;
+        if (upper_.contains(w)) {
+            const QString text = ke->text();
+            if (text.size() == 1 && text[0] >= u'a' && text[0] <= u'z') {
+                QKeyEvent upper(QEvent::KeyPress, key, ke->modifiers(), text.toUpper(),
+                                ke->isAutoRepeat(), ke->count());
+                resending_ = true;
+                QCoreApplication::sendEvent(w, &upper);
+                resending_ = false;
+                return true;
+            }
+        }
+        return false;
+    }
+    default: return false;
+    }
+}
+
+void FormBase::keyPressEvent(QKeyEvent *event) {
+    // Keys that reach the window itself (no control has them). With key
+    // preview the window has already seen keys coming from its controls.
+    QWidget *f = focusWidget();
+    if (f == nullptr || f == this) formKeyDown(event->key());
+    QWidget::keyPressEvent(event);
+}
+
+void FormBase::closeEvent(QCloseEvent *event) {
+    if (event->spontaneous() && !queryClose()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+} // namespace tv

@@ -1,0 +1,286 @@
+#include "drill_window.h"
+
+#include "common/clock.h"
+#include "common/paths.h"
+#include "series.h"
+#include "users/reglages.h"
+
+#include <QFrame>
+#include <QPixmap>
+
+namespace tv {
+
+using namespace drillcolors;
+
+namespace {
+
+struct MarkerFile {
+    const char *name;
+    const char *file;
+    const char *tooltip;
+};
+// In the order of the Marker enum.
+constexpr MarkerFile kMarkerFiles[DrillWindow::MarkerCount] = {
+    {"Image1", "images/ods5_28x28.bmp", "Entré en janvier 2008"},
+    {"Image2", "images/ppi_28x28.bmp", "Participe passé invariable !"},
+    {"Image3", "images/inv_28x28.bmp", "Mot invariable !"},
+    {"Image4", "images/ods6_28x28.bmp", "Entré en janvier 2012"},
+    {"Image5", "images/ods7_28x28.bmp", "Entré en janvier 2016"},
+};
+
+QString indexed(const QString &name, int i) { return QStringLiteral("%1(%2)").arg(name).arg(i); }
+
+} // namespace
+
+DrillWindow::DrillWindow(const Reglages &reglages, DrillHost &host, ListKind kind, QWidget *parent)
+    : FormBase(parent), reglages_(reglages), host_(host) {
+    pool.kind = kind;
+    for (QTimer *t : {&Timer1, &Timer2, &Timer3}) t->setInterval(1000);
+    connect(&Timer1, &QTimer::timeout, this, &DrillWindow::Timer1_Timer);
+    connect(&Timer2, &QTimer::timeout, this, &DrillWindow::Timer2_Timer);
+    connect(&Timer3, &QTimer::timeout, this, &DrillWindow::Timer3_Timer);
+    setBackColor(this, kWindow);
+}
+
+bool DrillWindow::criterionFree() const {
+    return host_.toue() == QLatin1String("R") || host_.apprentissage();
+}
+
+QLineEdit *DrillWindow::makeBox(const QString &name, bool readOnly) {
+    auto *e = new QLineEdit(this);
+    e->setObjectName(name);
+    e->setReadOnly(readOnly);
+    e->setAlignment(Qt::AlignCenter);
+    return e;
+}
+
+QLabel *DrillWindow::makeLabel(const QString &name, const QString &caption, bool autoSize) {
+    auto *l = new QLabel(caption, this);
+    l->setObjectName(name);
+    if (autoSize) markAutoSize(l);
+    return l;
+}
+
+QPushButton *DrillWindow::makeButton(const QString &name, const QString &caption) {
+    auto *b = new QPushButton(caption, this);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+void DrillWindow::buildTiles(int tileLeft, int tileTop) {
+    for (int i = 0; i < 9; ++i) {
+        QPushButton *b = makeButton(indexed("Command1", i), QString());
+        placeTw(b, tileLeft + 840 * i, tileTop, 840, 840);
+        setFontName(b, "Arial");
+        setFontSize(b, 27.75);
+        setBackColor(b, kTileRest);
+        b->setFocusPolicy(Qt::ClickFocus);
+        Command1.append(b);
+    }
+    // Command2 is the Default button while an answer box has the focus:
+    // a small button over the last tile.
+    Command2 = makeButton("Command2", "Command2");
+    placeTw(Command2, tileLeft + 840 * 8, tileTop, 135, 495);
+    Command2->raise();
+    setDefaultButton(Command2);
+}
+
+void DrillWindow::buildTypingArea(int left, int top) {
+    recherche = makeBox("recherche", false);
+    placeTw(recherche, left, top, 4200, 555);
+    setFontName(recherche, "Times New Roman");
+    setFontSize(recherche, 20.25);
+    setBackColor(recherche, kAnswerRest);
+    valider = makeButton("valider", "Valider");
+    placeTw(valider, left + 4320, top, 1400, 555);
+}
+
+void DrillWindow::buildCounterPanel() {
+    restart = makeButton("restart", QString::fromUtf8("Nouvelle série(F8)"));
+    placeTw(restart, 480, 8160, 2520, 495);
+    restart->setEnabled(false);
+    Label4 = makeLabel("Label4", "Tirages restants :", false);
+    placeTw(Label4, 480, 8820, 1800, 300);
+    motsleft = makeBox("motsleft", false);
+    placeTw(motsleft, 2300, 8760, 900, 375);
+    motsleft->setEnabled(false);
+    nbseries = makeLabel("nbseries", QString::fromUtf8("0 série déjà réalisée"), true);
+    placeTw(nbseries, 480, 9300);
+    voyant = makeLabel("voyant", QString(), true);
+    placeTw(voyant, 3600, 9300);
+    Command4 = makeButton("Command4", QString::fromUtf8("Changer de critère"));
+    placeTw(Command4, 3300, 9780, 2200, 495);
+    Command4->setEnabled(false);
+    Label5 = makeLabel("Label5", QString::fromUtf8("Eliminer un mot après "), true);
+    setFontName(Label5, "Arial");
+    setFontSize(Label5, 9.75);
+    placeTw(Label5, 435, 10440);
+    seuiltxt = makeBox("seuiltxt", false);
+    seuiltxt->setText("1");
+    seuiltxt->setAlignment(Qt::AlignLeft);
+    setFontName(seuiltxt, "Arial");
+    setFontSize(seuiltxt, 12);
+    setBackColor(seuiltxt, 0xFFFFFF);
+    placeTw(seuiltxt, 2600, 10365, 255 + 150, 390);
+    seuiltxt->setEnabled(false);
+    Label6 = makeLabel("Label6", QString::fromUtf8("réussites."), true);
+    setFontName(Label6, "Arial");
+    setFontSize(Label6, 9.75);
+    placeTw(Label6, 3000, 10440);
+    for (auto [x1, y1, x2, y2] : {std::array{300, 7980, 6000, 7980}, std::array{300, 10920, 6000, 10920}}) {
+        auto *line = new QFrame(this);
+        line->setFrameShape(QFrame::HLine);
+        line->setGeometry(tw(x1), tw(y1), tw(x2 - x1), 2);
+        Q_UNUSED(y2);
+    }
+}
+
+void DrillWindow::buildClockPanel() {
+    const int right = toTwips(width());
+    const int x = right - 5800;
+    corriger = makeButton("corriger", "Corriger (F12)");
+    placeTw(corriger, x, 8160, 2520, 495);
+    corriger->setEnabled(false);
+    score = makeLabel("score", QString(), true);
+    tps = makeLabel("tps", QString(), true);
+    for (QLabel *l : {score, tps}) {
+        setFontName(l, "Comic Sans MS");
+        setFontSize(l, 14.25);
+        setFontBold(l, true);
+        setForeColor(l, bgr(kScoreText));
+        l->hide();
+    }
+    placeTw(score, x, 8760);
+    placeTw(tps, x + 1500, 8760);
+    Label8 = makeLabel("Label8", "Nombre de fautes :", false);
+    placeTw(Label8, x, 9360, 1800, 300);
+    Command5 = makeButton("Command5", "Pause");
+    placeTw(Command5, x, 9840, 1500, 495);
+
+    Check1 = new QCheckBox(this);
+    Check1->setObjectName("Check1");
+    Check1->setChecked(true);
+    placeTw(Check1, right - 2900, 8100, 300, 300);
+    Label3 = makeLabel("Label3", "TEMPS", false);
+    placeTw(Label3, right - 2500, 8100, 1200, 300);
+    Label1 = makeLabel("Label1", QString::fromUtf8("Série"), false);
+    placeTw(Label1, right - 2900, 8640, 800, 300);
+    temps = makeBox("temps", false);
+    temps->setText("4:00");
+    placeTw(temps, right - 2000, 8580, 1500, 375);
+    Label2 = makeLabel("Label2", "Total", false);
+    placeTw(Label2, right - 2900, 9180, 800, 300);
+    tempstot = makeBox("tempstot", false);
+    tempstot->setText("0:00:00");
+    placeTw(tempstot, right - 2000, 9120, 1500, 375);
+    auto *frame = new QFrame(this);
+    frame->setFrameShape(QFrame::HLine);
+    frame->setGeometry(tw(x - 200), tw(7980), tw(5800), 2);
+}
+
+void DrillWindow::buildTopRight(int left) {
+    Command3 = makeButton("Command3", "Changer de police");
+    placeTw(Command3, left, 120, 2200, 495);
+    police = makeLabel("police", "1", true);
+    placeTw(police, left + 2300, 200);
+    quitter = makeButton("quitter", "Retour au sommaire");
+    placeTw(quitter, left + 2700, 120, 2200, 495);
+    setBackColor(quitter, kSysHighlight);
+    Label7 = makeLabel("Label7", QString(), true);
+    setFontName(Label7, "Arial");
+    setFontSize(Label7, 20.25);
+    placeTw(Label7, 4000, 120);
+}
+
+QList<QLabel *> DrillWindow::buildMarkerArray(const char *name, int count) {
+    QList<QLabel *> list;
+    for (int i = 0; i < count; ++i) {
+        auto *l = new QLabel(this);
+        l->setObjectName(indexed(name, i));
+        l->setScaledContents(true);
+        l->hide();
+        list.append(l);
+    }
+    return list;
+}
+
+void DrillWindow::applyListFonts(const QString &lastDraw, int answerBoxes) {
+    const double size = lastDraw.size() < 9 ? 20 : 19;
+    auto apply = [&](QLineEdit *e) {
+        setFontSize(e, size);
+        setFontName(e, "Times New Roman");
+    };
+    for (QLineEdit *e : tirage) apply(e);
+    for (int b = 0; b < answerBoxes && b < solution.size(); ++b) apply(solution[b]);
+}
+
+void DrillWindow::loadMarkerPictures(int count, int smallSize) {
+    // A picture file that is missing or unreadable leaves its markers blank.
+    QPixmap pictures[MarkerCount];
+    for (int m = 0; m < MarkerCount; ++m) pictures[m].load(kMarkerFiles[m].file);
+    for (int i = 0; i < count; ++i) {
+        for (int m = 0; m < MarkerCount; ++m) {
+            QLabel *l = images[m][i];
+            l->setPixmap(pictures[m]);
+            const int size = (m == Ppi || m == Inv) ? smallSize : 440;
+            l->resize(tw(size), tw(size));
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        const QPoint place = markerPlace(i);
+        for (int m = 0; m < MarkerCount; ++m) {
+            QLabel *l = images[m][i];
+            l->move(tw(place.x()), tw(place.y()));
+            l->setToolTip(QString::fromUtf8(kMarkerFiles[m].tooltip));
+            l->raise();
+        }
+    }
+}
+
+void DrillWindow::pickSeries(int rows, PickRemoval removal) {
+    affiches.fill(-1, rowCount());
+    const QList<int> picks = drawWithoutRepetition(pool.nbtirages(), rows, removal, randomSource(), clock());
+    for (int i = 0; i < picks.size(); ++i) affiches[i] = picks[i];
+}
+
+void DrillWindow::openSeries() {
+    setBusy(false);
+    setBackColor(seuiltxt, kSysWindow);
+    corriger->setEnabled(true);
+    restart->setEnabled(false);
+    moveFocus(solution[0]);
+    setBackColor(temps, kSysWindow);
+}
+
+void DrillWindow::afficherlettres(const QString &text) {
+    QString t = text;
+    if (dropPlusAlways_ || t.size() > 9) t.remove(u'+');
+    if (t.isEmpty() || t.size() > 9) return;
+    for (QPushButton *b : Command1) b->setText(QString());
+    for (int i = 0; i < t.size(); ++i) Command1[i]->setText(QString(t[i]));
+    for (int k = 0; k < 9; ++k) Command1[k]->move(tw(xlettres + k * largeurlettre), Command1[k]->y());
+}
+
+void DrillWindow::Timer1_Timer() {
+    restant = restant - 1;
+    temps->setText(countdownText(restant));
+    if (restant <= 0) corrigerserie();
+}
+
+void DrillWindow::Timer2_Timer() {
+    chrono = chrono + 1;
+    tempstot->setText(totalClockText(chrono));
+}
+
+void DrillWindow::Timer3_Timer() {
+    if (tempsligne < 32767) tempsligne = tempsligne + 1;
+}
+
+bool DrillWindow::commencer(const QString &fichier, QString *error) {
+    ListContent content;
+    if (!readList(dataPath(fichier), pool.kind, content, error)) return false;
+    return commencerSteps(fichier, std::move(content));
+}
+
+} // namespace tv

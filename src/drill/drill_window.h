@@ -1,0 +1,141 @@
+#pragma once
+// What the two drill windows share: the letter tiles, the typing area,
+// the counter panel with the criterion sentence, the clock panel, the
+// marker pictures, the pool and the three clocks.
+
+#include "drill_host.h"
+#include "pool.h"
+#include "widgets/platform.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QPushButton>
+#include <QTimer>
+
+namespace tv {
+
+struct Reglages;
+
+// Design colours of the drill windows.
+namespace drillcolors {
+constexpr std::uint32_t kWindow = 0xC0E0FF;
+constexpr std::uint32_t kDrawRest = 0xFFFF80;
+constexpr std::uint32_t kAnswerRest = 0x80C0FF;
+constexpr std::uint32_t kDrawCurrent = 0x80FF80;
+constexpr std::uint32_t kAnswerCurrent = 0x80FFFF;
+constexpr std::uint32_t kTileRest = 0xFFC0C0;
+constexpr std::uint32_t kScoreText = 0xC0C000;
+} // namespace drillcolors
+
+class DrillWindow : public FormBase {
+    Q_OBJECT
+
+public:
+    // The five marker pictures of a row or box, by picture array.
+    enum Marker { Ods5 = 0, Ppi, Inv, Ods6, Ods7, MarkerCount };
+
+    DrillWindow(const Reglages &reglages, DrillHost &host, ListKind kind, QWidget *parent = nullptr);
+
+    // Starts a drill on the list file at `fichier`. A file that cannot be
+    // read, or a line that is not a list line, leaves the pool and the
+    // window as they were: false, with the reason in `error`.
+    bool commencer(const QString &fichier, QString *error = nullptr);
+
+    // Clock ticks (also called by tests).
+    void Timer1_Timer();
+    void Timer2_Timer();
+    void Timer3_Timer();
+
+    // The controls, named as the program refers to them.
+    QList<QLineEdit *> tirage;
+    QList<QLineEdit *> solution;
+    QList<QPushButton *> Command1; // the nine letter tiles
+    QList<QLabel *> images[MarkerCount];
+    QLineEdit *recherche = nullptr;
+    QPushButton *valider = nullptr;
+    QPushButton *Command2 = nullptr;
+    QPushButton *restart = nullptr;
+    QPushButton *corriger = nullptr;
+    QPushButton *quitter = nullptr;
+    QPushButton *Command5 = nullptr;
+    QPushButton *Command3 = nullptr;
+    QPushButton *Command4 = nullptr;
+    QLabel *police = nullptr;
+    QLabel *Label5 = nullptr;
+    QLineEdit *seuiltxt = nullptr;
+    QLabel *Label6 = nullptr;
+    QLabel *voyant = nullptr;
+    QCheckBox *Check1 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
+    QLabel *Label7 = nullptr, *Label8 = nullptr;
+    QLineEdit *temps = nullptr;
+    QLineEdit *tempstot = nullptr;
+    QLineEdit *motsleft = nullptr;
+    QLabel *nbseries = nullptr;
+    QLabel *score = nullptr;
+    QLabel *tps = nullptr;
+    QTimer Timer1, Timer2, Timer3;
+
+    // State of the drill.
+    QString fich;
+    Pool pool;
+    QList<int> affiches; // pool index of each row's draw, -1 for an empty row
+    int restant = 0;
+    int tempsserie = 0;
+    int chrono = 0;
+    int tempsligne = 0;
+    int lettre = -1;
+    int casecourante = 0;
+    int numpolice = 1;
+    int seriesfaites = 0;
+    int xlettres = 0;      // left of tile 0 (twips)
+    int largeurlettre = 0; // width of tile 0 (twips)
+
+    // Shows a text on the letter tiles, one character a tile, laid out in
+    // index order. "+" is dropped from texts longer than nine characters
+    // (from every text in the multi-solution window); a text that is then
+    // empty or longer than nine leaves the tiles as they are.
+    void afficherlettres(const QString &text);
+
+    int rowCount() const { return int(tirage.size()); }
+    // The criterion is free in a revision drill or in learning mode.
+    bool criterionFree() const;
+
+protected:
+public:
+    // The window's own steps.
+    virtual void nouvelleserie() = 0;
+    virtual void corrigerserie() = 0;
+
+protected:
+    // commencer's steps once the list is read, in the window's order.
+    virtual bool commencerSteps(const QString &fichier, ListContent &&content) = 0;
+    // Top-left corner (twips) of the markers of row or box i.
+    virtual QPoint markerPlace(int i) const = 0;
+
+    // Shared steps.
+    void buildTiles(int tileLeft, int tileTop);
+    void buildTypingArea(int left, int top);
+    void buildCounterPanel();
+    void buildClockPanel();
+    void buildTopRight(int left);
+    QList<QLabel *> buildMarkerArray(const char *name, int count);
+    QLineEdit *makeBox(const QString &name, bool readOnly);
+    QLabel *makeLabel(const QString &name, const QString &caption, bool autoSize);
+    QPushButton *makeButton(const QString &name, const QString &caption);
+
+    void applyListFonts(const QString &lastDraw, int answerBoxes);
+    void loadMarkerPictures(int count, int smallSize);
+    // The series' draw: affiches filled from the pool, picks in the order drawn.
+    void pickSeries(int rows, PickRemoval removal);
+    // Steps both new series end with.
+    void openSeries();
+
+    bool dropPlusAlways_ = false;
+    const Reglages &reglages_;
+    DrillHost &host_;
+};
+
+} // namespace tv

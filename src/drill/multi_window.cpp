@@ -1,0 +1,164 @@
+#include "multi_window.h"
+
+#include "common/clock.h"
+#include "series.h"
+#include "users/reglages.h"
+
+namespace tv {
+
+using namespace drillcolors;
+
+namespace {
+constexpr int kBoxes = kMultiRows * kMaxFields;
+}
+
+QString Multi::CalcDuree(int16_t TpsSec) { return tv::CalcDuree(TpsSec); }
+
+Multi::Multi(const Reglages &reglages, DrillHost &host, QWidget *parent)
+    : DrillWindow(reglages, host, ListKind::Multi, parent) {
+    setObjectName("Multi");
+    setWindowTitle("ENTRAINEMENT SCRABBLE");
+    resize(tw(19770), tw(11130));
+    move(tw(1980), tw(1500));
+    dropPlusAlways_ = true;
+
+    for (int r = 0; r < kMultiRows; ++r) {
+        QLineEdit *t = makeBox(QStringLiteral("tirage(%1)").arg(r), true);
+        placeTw(t, 240, 840 + 720 * r, 2700, 555);
+        setBackColor(t, kDrawRest);
+        t->setFocusPolicy(Qt::ClickFocus);
+        tirage.append(t);
+    }
+    for (int b = 0; b < kBoxes; ++b) {
+        const int r = b % 10;
+        const int c = b / 10 + 1;
+        QLineEdit *s = makeBox(QStringLiteral("solution(%1)").arg(b), false);
+        placeTw(s, 3360 + 3240 * (c - 1), 840 + 720 * r, 2700, 555);
+        setBackColor(s, kAnswerRest);
+        solution.append(s);
+        watchFocus(s);
+        watchKeys(s);
+        upperCaseTyping(s);
+    }
+    for (int m = 0; m < MarkerCount; ++m) {
+        static const char *names[MarkerCount] = {"Image1", "Image2", "Image3", "Image4", "Image5"};
+        images[m] = buildMarkerArray(names[m], kBoxes);
+    }
+    buildTiles(5085, 8280);
+    buildTypingArea(5700, 9360);
+    buildCounterPanel();
+    buildClockPanel();
+    buildTopRight(12300);
+    nbftotal = makeLabel("nbftotal", QString(), true);
+    placeTw(nbftotal, leftTw(Label8) + 1900, topTw(Label8));
+    watchFocus(recherche);
+    watchKeys(recherche);
+    upperCaseTyping(recherche);
+
+    affiches.fill(-1, kMultiRows);
+    Form_Load();
+}
+
+void Multi::Form_Load() {
+    xlettres = leftTw(Command1[0]);
+    largeurlettre = widthTw(Command1[0]);
+    for (QLabel *l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, nbftotal, nbseries, score,
+                      police, tps, voyant})
+        setBackColor(l, kWindow);
+    setBackColor(Check1, kWindow);
+    numpolice = 1;
+    chrono = 0;
+    lettre = -1;
+    seriesfaites = 0;
+}
+
+bool Multi::commencerSteps(const QString &fichier, ListContent &&content) {
+    setCaption(Label7, host_.nombase());
+    fich = fichier;
+    const QString lastDraw = content.lastDraw;
+    pool.load(std::move(content), ListKind::Multi);
+    applyListFonts(lastDraw, kMultiRows * pool.nbcol);
+    setBackColor(tempstot, kSysWindow);
+    seuiltxt->setEnabled(criterionFree());
+    fixertemps();
+    nbfautes = 0;
+    if (host_.toue() == QLatin1String("E")) {
+        const int16_t sizes[] = {reglages_.nbechduo, reglages_.nbechtri, reglages_.nbechqua, reglages_.nbechqui};
+        pool.sample(sizes[std::clamp(pool.nbcol, 2, 5) - 2], randomSource(), clock());
+    }
+    nbmots = 0;
+    nbmotsrates = 0;
+    loadMarkerPictures(kBoxes, 440);
+    nouvelleserie();
+    return true;
+}
+
+QPoint Multi::markerPlace(int b) const {
+    const int r = b % 10;
+    const int c = b / 10;
+    return {leftTw(solution[10 * c]) + widthTw(solution[0]), topTw(tirage[r]) + 60};
+}
+
+void Multi::fixertemps() {
+    const int t = pageTime(pool.nbcol, reglages_.tempsparmot);
+    if (t < 0) return;
+    restant = tempsserie = t;
+    for (int b = kMultiRows * pool.nbcol; b < kBoxes; ++b) solution[b]->hide();
+}
+
+void Multi::nouvelleserie() {
+    for (QLineEdit *t : tirage) {
+        t->setToolTip(QString());
+        t->setFrame(true);
+    }
+    for (int b = 0; b < kBoxes; ++b) {
+        for (int m = 0; m < MarkerCount; ++m) images[m][b]->hide();
+        solution[b]->setToolTip(QString());
+        solution[b]->setFrame(true);
+        solution[b]->show();
+    }
+    motsleft->setText(QString::number(pool.nbtirages()));
+    score->hide();
+    tps->hide();
+    const int rows = std::min(kMultiRows, pool.nbtirages());
+    nbmots += pool.nbcol * rows;
+    pickSeries(rows, PickRemoval::ShiftDown);
+    lettre = -1;
+    for (QLineEdit *t : tirage) t->clear();
+    for (int b = 0; b < kMultiRows * pool.nbcol && b < kBoxes; ++b) {
+        solution[b]->clear();
+        setStrikeOut(solution[b], false);
+    }
+    for (int i = 0; i < kMultiRows && affiches[i] >= 0; ++i) tirage[i]->setText(pool.tirages[affiches[i]]);
+    openSeries();
+    fixertemps();
+    Timer1.start();
+    startIfStopped(Timer2);
+}
+
+void Multi::corrigerserie() {
+    // The page closes: the countdown stops and the next page can be asked for.
+    Timer1.stop();
+    Timer3.stop();
+    restart->setEnabled(true);
+    corriger->setEnabled(false);
+}
+
+void Multi::gotFocus(QWidget *w) {
+    const int b = solution.indexOf(static_cast<QLineEdit *>(w));
+    if (b >= 0) solution_GotFocus(b);
+}
+
+void Multi::solution_GotFocus(int b) {
+    casecourante = b;
+    const int r = b % 10;
+    if (corriger->isEnabled()) {
+        setDefaultButton(Command2);
+        for (int i = 0; i < kMultiRows; ++i) setBackColor(tirage[i], i == r ? kDrawCurrent : kDrawRest);
+        for (int k = 0; k < kMultiRows * pool.nbcol && k < kBoxes; ++k)
+            setBackColor(solution[k], k == b ? kAnswerCurrent : kAnswerRest);
+    }
+    afficherlettres(tirage[r]->text());
+}
+
+} // namespace tv

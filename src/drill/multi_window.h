@@ -1,0 +1,42 @@
+#pragma once
+// Multi: the drill of lists whose draws have two to five solutions, pages
+// of 10 rows with one answer box per solution column.
+
+#include "drill_window.h"
+
+namespace tv {
+
+class Multi : public DrillWindow {
+    Q_OBJECT
+
+public:
+    Multi(const Reglages &reglages, DrillHost &host, QWidget *parent = nullptr);
+
+    void nouvelleserie() override;
+    void corrigerserie() override;
+    // The page time from the number of columns; the answer boxes of the
+    // columns beyond it are hidden.
+    void fixertemps();
+
+    // Minutes and seconds, two digits each at least (also used by the
+    // single-solution window and the options window).
+    static QString CalcDuree(int16_t TpsSec);
+
+    QLabel *nbftotal = nullptr;
+    int nbfautes = 0;    // distinct expected words missed in the drill
+    int nbmots = 0;      // answers asked so far in the drill
+    int nbmotsrates = 0; // entries of the drill's missed words
+
+    int nbcol() const { return pool.nbcol; }
+
+protected:
+    bool commencerSteps(const QString &fichier, ListContent &&content) override;
+    QPoint markerPlace(int b) const override;
+    void gotFocus(QWidget *w) override;
+
+private:
+    void Form_Load();
+    void solution_GotFocus(int b);
+};
+
+} // namespace tv
