@@ -87,13 +87,15 @@ void Form1::setUpCriterion() {
         voyant->show();
         return;
     }
+    // The sentence takes its words first, so that the threshold box sits
+    // right after them also when the time criterion left a longer sentence.
     Command4->setEnabled(false);
     seuiltxt->setEnabled(false);
+    setCaption(Label5, QString::fromUtf8("Eliminer un mot après"));
+    setCaption(Label6, QString::fromUtf8("réussites."));
     seuiltxt->move(tw(leftTw(Label5) + widthTw(Label5) + 120), seuiltxt->y());
     seuiltxt->setText("1");
     Label6->move(tw(leftTw(seuiltxt) + 360), Label6->y());
-    setCaption(Label5, QString::fromUtf8("Eliminer un mot après"));
-    setCaption(Label6, QString::fromUtf8("réussites."));
     voyant->hide();
 }
 

@@ -4,6 +4,7 @@
 #include "common/linefile.h"
 #include "common/numbers.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 namespace tv {
@@ -35,8 +36,10 @@ Reglages Reglages::newUser() {
 }
 
 bool readSettings(const QString &path, Reglages &r, QString *error) {
+    // A missing file gives the new-user values; one that exists but cannot
+    // be read is an error.
     QStringList items;
-    if (!readItems(path, items, error)) return false;
+    if (QFileInfo::exists(path) && !readItems(path, items, error)) return false;
     const Reglages d = Reglages::newUser();
     auto value = [&](int i, int16_t fallback, SettingRange range) -> int16_t {
         if (i >= items.size()) return fallback;

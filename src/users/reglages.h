@@ -39,7 +39,7 @@ constexpr SettingRange kSon{0, 1};
 // settings.dat: five lines, seuilch, seuilcb, tempsparmot, nbechantillon, son.
 // Reading sets those five fields: each item is the number at the start of
 // its text, rounded halves to even; values outside the accepted ranges are
-// brought into them, and a missing item takes the new-user value.
+// brought into them, and a missing item (or file) takes the new-user value.
 bool readSettings(const QString &path, Reglages &r, QString *error = nullptr);
 // Rewrites the file whole (atomically).
 bool writeSettings(const QString &path, const Reglages &r, QString *error = nullptr);

@@ -1,0 +1,310 @@
+#include "common/clock.h"
+#include "common/linefile.h"
+#include "drill/multi_window.h"
+#include "drill/single_window.h"
+#include "users/reglages.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tv;
+using namespace tv::drillcolors;
+
+// Each test runs in a fresh data folder (the current folder) holding the
+// marker pictures and whatever lists it writes.
+class TestDrillWindows : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir *dir_ = nullptr;
+    QString home_;
+    FixedClock clock_;
+    Reglages reglages_ = Reglages::newUser();
+    SimpleHost host_;
+
+    void writeList(const QString &name, const QStringList &lines) {
+        QDir().mkpath("listes");
+        QVERIFY(tv::writeLines("listes/" + name, lines));
+    }
+    static QStringList numbered(int n, const QString &pattern) {
+        QStringList l;
+        for (int i = 0; i < n; ++i) l << pattern.arg(i);
+        return l;
+    }
+
+private slots:
+    void initTestCase() {
+        home_ = QDir::currentPath();
+        setClock(&clock_);
+    }
+    void init() {
+        dir_ = new QTemporaryDir;
+        QDir::setCurrent(dir_->path());
+        QDir().mkpath("images");
+        for (const QString &f : QDir(TV_DATA "/images").entryList({"*.bmp"}))
+            QFile::copy(TV_DATA "/images/" + f, "images/" + f);
+        host_ = SimpleHost();
+        host_.title = "Liste d'essai";
+        reglages_ = Reglages::newUser();
+        reglages_.affecterechantillons(reglages_.nbechantillon);
+        clock_.seconds += 1.5;
+    }
+    void cleanup() {
+        QDir::setCurrent(home_);
+        delete dir_;
+    }
+    void cleanupTestCase() { setClock(nullptr); }
+
+    void singleWindowFirstSeries() {
+        writeList("sept.txt", numbered(6, "D%1;S%1") << "ABCDEFGHI;LONG");
+        Form1 w(reglages_, host_);
+        QString error;
+        QVERIFY2(w.commencer("listes\\sept.txt", &error), qPrintable(error));
+        QCOMPARE(w.fich, "listes\\sept.txt");
+        QCOMPARE(w.Label7->text(), "Liste d'essai");
+        QCOMPARE(w.nbdepart, 7);
+        QCOMPARE(w.motsleft->text(), "7");
+        QSet<QString> shown;
+        for (int r = 0; r < 7; ++r) shown.insert(w.tirage[r]->text());
+        QCOMPARE(shown.size(), 7);
+        QVERIFY(shown.contains("ABCDEFGHI"));
+        for (int r = 7; r < 30; ++r) {
+            QVERIFY(w.tirage[r]->text().isEmpty());
+            QCOMPARE(w.affiches[r], -1);
+        }
+        // a last draw of nine letters gives 19 points, on draws and answers
+        QCOMPARE(w.tirage[0]->font().pointSizeF(), 19.0);
+        QCOMPARE(w.solution[29]->font().pointSizeF(), 19.0);
+        QCOMPARE(w.solution[29]->font().family(), "Times New Roman");
+        // the series is open and answer box 0 is the current row
+        QVERIFY(w.corriger->isEnabled());
+        QVERIFY(!w.restart->isEnabled());
+        QCOMPARE(w.defaultButton(), w.Command2);
+        QCOMPARE(backColor(w.tirage[0]), bgr(kDrawCurrent));
+        QCOMPARE(backColor(w.solution[0]), bgr(kAnswerCurrent));
+        QCOMPARE(backColor(w.tirage[1]), bgr(kDrawRest));
+        QCOMPARE(w.Command1[0]->text(), QString(w.tirage[0]->text()[0]));
+        QCOMPARE(backColor(w.quitter), vbColor(kSysButtonFace));
+        // clocks: the full series time, the countdown text untouched until its first tick
+        QCOMPARE(w.restant, 240);
+        QCOMPARE(w.temps->text(), "4:00");
+        QVERIFY(w.Timer1.isActive());
+        QVERIFY(w.Timer2.isActive());
+        w.Timer1_Timer();
+        QCOMPARE(w.temps->text(), "3:59");
+    }
+
+    void fontsFollowTheLastDraw_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<double>("size");
+        QTest::newRow("eight letters") << QStringList{"ABCDEFGHIJ;X", "ABCDEFGH;Y"} << 20.0;
+        QTest::newRow("nine letters") << QStringList{"AB;X", "ABCDEFGHI;Y"} << 19.0;
+        QTest::newRow("empty file") << QStringList{} << 20.0;
+    }
+    void fontsFollowTheLastDraw() {
+        QFETCH(QStringList, lines);
+        QFETCH(double, size);
+        writeList("f.txt", lines);
+        Multi m(reglages_, host_);
+        QVERIFY(m.commencer("listes/f.txt"));
+        QCOMPARE(m.tirage[9]->font().pointSizeF(), size);
+        QCOMPARE(m.solution[19]->font().pointSizeF(), size);
+        QCOMPARE(m.tirage[9]->font().family(), "Times New Roman");
+    }
+
+    void criterionSetUp_data() {
+        QTest::addColumn<QString>("toue");
+        QTest::addColumn<bool>("learning");
+        QTest::addColumn<bool>("free");
+        QTest::newRow("whole list") << "T" << false << false;
+        QTest::newRow("sample") << "E" << false << false;
+        QTest::newRow("revision") << "R" << false << true;
+        QTest::newRow("learning") << "T" << true << true;
+    }
+    void criterionSetUp() {
+        QFETCH(QString, toue);
+        QFETCH(bool, learning);
+        QFETCH(bool, free);
+        writeList("c.txt", {"AB;BA", "CD;DC"});
+        Form1 w(reglages_, host_);
+        // an earlier free drill left the time criterion
+        setCaption(w.Label5, "Eliminer un mot trouvé en moins de");
+        setCaption(w.Label6, "secondes.");
+        w.seuiltxt->setText("5");
+        host_.mode = toue;
+        host_.learning = learning;
+        QVERIFY(w.commencer("listes/c.txt"));
+        QCOMPARE(w.Command4->isEnabled(), free);
+        QCOMPARE(w.seuiltxt->isEnabled(), free);
+        QCOMPARE(w.voyant->isVisibleTo(&w), free);
+        if (free) {
+            QCOMPARE(w.Label6->text(), "secondes.");
+            QCOMPARE(w.seuiltxt->text(), "5");
+        } else {
+            QCOMPARE(w.Label5->text(), QString::fromUtf8("Eliminer un mot après"));
+            QCOMPARE(w.Label6->text(), QString::fromUtf8("réussites."));
+            QCOMPARE(w.seuiltxt->text(), "1");
+            QCOMPARE(w.seuiltxt->x(), w.Label5->x() + w.Label5->width() + tw(120));
+            QCOMPARE(w.Label6->x(), w.seuiltxt->x() + tw(360));
+        }
+
+        Multi m(reglages_, host_);
+        m.seuiltxt->setText("3");
+        QVERIFY(m.commencer("listes/c.txt"));
+        QCOMPARE(m.seuiltxt->isEnabled(), free);
+        QCOMPARE(m.seuiltxt->text(), "3"); // the multi window never touches its threshold
+    }
+
+    void multiColumnsAndPage() {
+        reglages_.tempsparmot = 15;
+        writeList("trios.txt", {"A;1;2", "B;3;4;5", "C;6;7", "D;8;9"});
+        Multi m(reglages_, host_);
+        QVERIFY(m.commencer("listes/trios.txt"));
+        QCOMPARE(m.nbcol(), 3);
+        QCOMPARE(m.pool.sol(0, 3), "");
+        QCOMPARE(m.restant, 450);
+        QCOMPARE(m.nbmots, 12); // 4 rows of 3 answers
+        for (int b = 0; b < 50; ++b) QCOMPARE(m.solution[b]->isVisibleTo(&m), b < 30);
+        for (int r = 4; r < 10; ++r) QVERIFY(m.tirage[r]->text().isEmpty());
+        m.nouvelleserie();
+        QCOMPARE(m.nbmots, 24);
+        // the '+' of a draw never reaches the tiles here
+        m.tirage[0]->setText("AEINRST+S");
+        m.afficherlettres(m.tirage[0]->text());
+        QCOMPARE(m.Command1[7]->text(), "S");
+        QCOMPARE(m.Command1[8]->text(), "");
+    }
+
+    void sampleModeKeepsTheSampleSize() {
+        writeList("deux.txt", numbered(200, "T%1;S%1"));
+        host_.mode = "E";
+        Form1 w(reglages_, host_);
+        QVERIFY(w.commencer("listes/deux.txt"));
+        QCOMPARE(w.pool.nbtirages(), 150);
+        QCOMPARE(w.nbdepart, 150);
+        QCOMPARE(QSet<QString>(w.pool.tirages.begin(), w.pool.tirages.end()).size(), 150);
+
+        writeList("duos.txt", numbered(100, "T%1;A%1;B%1"));
+        Multi m(reglages_, host_);
+        QVERIFY(m.commencer("listes/duos.txt"));
+        QCOMPARE(m.pool.nbtirages(), 80); // nbechduo for 5 series
+    }
+
+    void badListsChangeNothing_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing") << "absent.txt" << QStringList{} << "absent.txt";
+        QTest::newRow("line without ;") << "bad.txt" << QStringList{"A;B", "", "oops"} << "ligne 3";
+    }
+    void badListsChangeNothing() {
+        QFETCH(QString, file);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, message);
+        writeList("good.txt", {"AB;BA"});
+        if (!lines.isEmpty()) writeList(file, lines);
+        Form1 w(reglages_, host_);
+        QVERIFY(w.commencer("listes/good.txt"));
+        w.Timer1_Timer();
+        host_.title = "Autre";
+        QString error;
+        QVERIFY(!w.commencer("listes/" + file, &error));
+        QVERIFY2(error.contains(message), qPrintable(error));
+        QCOMPARE(w.pool.tirages, QStringList{"AB"});
+        QCOMPARE(w.fich, "listes/good.txt");
+        QCOMPARE(w.Label7->text(), "Liste d'essai");
+        QCOMPARE(w.tirage[0]->text(), "AB");
+        QCOMPARE(w.restant, 239);
+    }
+
+    void markerPictures() {
+        writeList("m.txt", {"AB;BA"});
+        Form1 w(reglages_, host_);
+        QVERIFY(w.commencer("listes/m.txt"));
+        QLabel *ods5 = w.images[DrillWindow::Ods5][12];
+        QLabel *ppi = w.images[DrillWindow::Ppi][12];
+        QVERIFY(!ods5->pixmap().isNull());
+        QCOMPARE(ods5->size(), QSize(tw(440), tw(440)));
+        QCOMPARE(ppi->size(), QSize(tw(420), tw(420)));
+        QCOMPARE(ods5->toolTip(), QString::fromUtf8("Entré en janvier 2008"));
+        QCOMPARE(ppi->toolTip(), QString::fromUtf8("Participe passé invariable !"));
+        QCOMPARE(ods5->pos(), QPoint(w.solution[12]->geometry().right() + 1 + tw(60), w.tirage[12]->y() + tw(60)));
+        QVERIFY(!ods5->isVisibleTo(&w)); // the series hides them
+
+        Multi m(reglages_, host_);
+        QVERIFY(m.commencer("listes/m.txt"));
+        QLabel *box23 = m.images[DrillWindow::Inv][23];
+        QCOMPARE(box23->size(), QSize(tw(440), tw(440)));
+        QCOMPARE(box23->pos(), QPoint(m.solution[20]->x() + m.solution[0]->width(), m.tirage[3]->y() + tw(60)));
+
+        // no pictures at all: blank markers, the drill still starts
+        QDir("images").removeRecursively();
+        Form1 bare(reglages_, host_);
+        QVERIFY(bare.commencer("listes/m.txt"));
+        QVERIFY(bare.images[DrillWindow::Ods7][0]->pixmap().isNull());
+    }
+
+    void emptyListAndCountdownEnd() {
+        writeList("vide.txt", {});
+        reglages_.tempsparmot = 2;
+        Form1 w(reglages_, host_);
+        QVERIFY(w.commencer("listes/vide.txt"));
+        QCOMPARE(w.nbdepart, 0);
+        QCOMPARE(w.motsleft->text(), "0");
+        QCOMPARE(w.restant, 60);
+        for (int i = 0; i < 59; ++i) w.Timer1_Timer();
+        QVERIFY(w.corriger->isEnabled());
+        w.Timer1_Timer();
+        QCOMPARE(w.temps->text(), "0:00");
+        QVERIFY(!w.corriger->isEnabled());
+        QVERIFY(w.restart->isEnabled());
+        QVERIFY(!w.Timer1.isActive());
+        QVERIFY(w.Timer2.isActive()); // the total clock runs on
+    }
+
+    void totalClockRunsAcrossSeries() {
+        writeList("t.txt", {"AB;BA"});
+        Form1 w(reglages_, host_);
+        QVERIFY(w.commencer("listes/t.txt"));
+        for (int i = 0; i < 59; ++i) w.Timer2_Timer();
+        QCOMPARE(w.tempstot->text(), "0:00:59");
+        w.Timer1_Timer();
+        w.corrigerserie();
+        w.Timer2.stop();
+        w.nouvelleserie();
+        QCOMPARE(w.chrono, 59);
+        QVERIFY(w.Timer2.isActive()); // started again when it was stopped
+        QCOMPARE(w.temps->text(), "3:59"); // the previous text until the first tick
+        QCOMPARE(backColor(w.temps), vbColor(kSysWindow));
+    }
+
+    void tilesShowTheDraw_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("tiles");
+        QTest::newRow("with +") << "AEILNRT+S" << QStringList{"A", "E", "I", "L", "N", "R", "T", "+", "S"};
+        QTest::newRow("long drops +") << "AEILNRST+E" << QStringList{"A", "E", "I", "L", "N", "R", "S", "T", "E"};
+        QTest::newRow("bravo") << "BRAVO!" << QStringList{"B", "R", "A", "V", "O", "!", "", "", ""};
+        QTest::newRow("too long: unchanged") << "ABCDEFGHIJ" << QStringList{"B", "R", "A", "V", "O", "!", "", "", ""};
+        QTest::newRow("empty: unchanged") << "" << QStringList{"B", "R", "A", "V", "O", "!", "", "", ""};
+    }
+    void tilesShowTheDraw() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, tiles);
+        writeList("t.txt", {"AB;BA"});
+        Form1 w(reglages_, host_);
+        QVERIFY(w.commencer("listes/t.txt"));
+        w.afficherlettres("BRAVO!");
+        w.Command1[3]->move(0, w.Command1[3]->y());
+        w.afficherlettres(text);
+        QStringList got;
+        for (QPushButton *b : w.Command1) got << b->text();
+        QCOMPARE(got, tiles);
+        if (text.size() >= 1 && text.size() <= 10 && text != "ABCDEFGHIJ")
+            QCOMPARE(w.Command1[3]->x(), tw(6480 + 3 * 840)); // laid out again in index order
+    }
+};
+
+QTEST_MAIN(TestDrillWindows)
+#include "test_drill_windows.moc"

@@ -1,0 +1,211 @@
+#include "common/clock.h"
+#include "drill/list_file.h"
+#include "drill/pool.h"
+#include "drill/series.h"
+
+#include <QSet>
+#include <QTest>
+
+using namespace tv;
+
+class TestListPool : public QObject {
+    Q_OBJECT
+
+private slots:
+    void singleLines_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("draw");
+        QTest::addColumn<QString>("solution");
+        QTest::newRow("plain") << "AEINRST;SATINER" << "AEINRST" << "SATINER";
+        QTest::newRow("second ; belongs to the solution") << "ABC;D;E" << "ABC" << "D;E";
+        QTest::newRow("leading ;") << ";MOT" << "" << "MOT";
+        QTest::newRow("nothing after ;") << "ABC;" << "ABC" << "";
+        QTest::newRow("no trimming") << " A ; B " << " A " << " B ";
+    }
+    void singleLines() {
+        QFETCH(QString, line);
+        QFETCH(QString, draw);
+        QFETCH(QString, solution);
+        ListContent c;
+        QVERIFY(parseList({line}, ListKind::Single, "l.txt", c, nullptr));
+        QCOMPARE(c.tirages, QStringList{draw});
+        QCOMPARE(c.sols, QStringList{solution});
+    }
+
+    void multiLines_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("nbcol");
+        QTest::addColumn<QStringList>("firstFields"); // fields 1..5 of the first line
+        QTest::newRow("two fields") << QStringList{"AB;X;Y"} << 2 << QStringList{"X", "Y", "", "", ""};
+        QTest::newRow("trailing ; adds an empty field")
+            << QStringList{"AB;X;Y;"} << 3 << QStringList{"X", "Y", "", "", ""};
+        QTest::newRow("one empty field") << QStringList{"AB;"} << 2 << QStringList{"", "", "", "", ""};
+        QTest::newRow("one line of three sets the drill")
+            << QStringList{"A;B;C", "D;E;F;G", "H;I;J"} << 3 << QStringList{"B", "C", "", "", ""};
+        QTest::newRow("all single fields stay at two") << QStringList{"A;B", "C;D"} << 2
+                                                         << QStringList{"B", "", "", "", ""};
+        QTest::newRow("five fields") << QStringList{"A;1;2;3;4;5"} << 5 << QStringList{"1", "2", "3", "4", "5"};
+    }
+    void multiLines() {
+        QFETCH(QStringList, lines);
+        QFETCH(int, nbcol);
+        QFETCH(QStringList, firstFields);
+        ListContent c;
+        QVERIFY(parseList(lines, ListKind::Multi, "l.txt", c, nullptr));
+        QCOMPARE(c.nbcol, nbcol);
+        QCOMPARE(c.sols.mid(0, kMaxFields), firstFields);
+        QCOMPARE(c.sols.size(), lines.size() * kMaxFields);
+    }
+
+    void badLinesStopTheLoad_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("no ;") << int(ListKind::Single) << QStringList{"A;B", "", "NOSEMICOLON"} << "ligne 3";
+        QTest::newRow("six fields") << int(ListKind::Multi) << QStringList{"A;1;2;3;4;5;6"} << "ligne 1";
+    }
+    void badLinesStopTheLoad() {
+        QFETCH(int, kind);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, where);
+        ListContent c;
+        c.tirages = QStringList{"untouched"};
+        QString error;
+        QVERIFY(!parseList(lines, ListKind(kind), "listes/x.txt", c, &error));
+        QVERIFY2(error.contains("listes/x.txt") && error.contains(where), qPrintable(error));
+        QCOMPARE(c.tirages, QStringList{"untouched"});
+    }
+
+    void emptyLinesAreSkippedAndLastDrawSetsFonts() {
+        ListContent c;
+        QVERIFY(parseList({"", "ABCDEFGHI;X", "", "AB;Y", ""}, ListKind::Single, "l", c, nullptr));
+        QCOMPARE(c.tirages, (QStringList{"ABCDEFGHI", "AB"}));
+        QCOMPARE(c.lastDraw, "AB");
+    }
+
+    // The source gives 0.0, 0.5, 0.99 ... : picks follow the candidate list.
+    void drawWithoutRepetition_data() {
+        QTest::addColumn<int>("removal");
+        QTest::addColumn<QList<double>>("randoms");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("t");
+        QTest::addColumn<QList<int>>("picks");
+        // candidates 0 1 2 3 4: pick L(0)=0, last (4) moves in: 4 1 2 3; u=.5 -> r=2 -> 2; ...
+        QTest::newRow("last into place") << int(PickRemoval::LastIntoPlace) << QList<double>{0.0, 0.5, 0.99}
+                                         << 5 << 3 << QList<int>{0, 2, 3};
+        // shift down: 1 2 3 4; u=.5 -> r=2 -> 3; then 1 2 4, u=.99 -> r=2 -> 4
+        QTest::newRow("shift down") << int(PickRemoval::ShiftDown) << QList<double>{0.0, 0.5, 0.99} << 5 << 3
+                                    << QList<int>{0, 3, 4};
+        QTest::newRow("n = 1") << int(PickRemoval::LastIntoPlace) << QList<double>{0.7} << 1 << 1 << QList<int>{0};
+        QTest::newRow("t = 0") << int(PickRemoval::LastIntoPlace) << QList<double>{0.7} << 5 << 0 << QList<int>{};
+        QTest::newRow("t cut to n") << int(PickRemoval::ShiftDown) << QList<double>{0.0} << 2 << 5
+                                    << QList<int>{0, 1};
+        QTest::newRow("a source at 1.0 stays inside") << int(PickRemoval::LastIntoPlace) << QList<double>{1.0}
+                                                      << 3 << 1 << QList<int>{2};
+    }
+    void drawWithoutRepetition() {
+        QFETCH(int, removal);
+        QFETCH(QList<double>, randoms);
+        QFETCH(int, n);
+        QFETCH(int, t);
+        QFETCH(QList<int>, picks);
+        ScriptedRandom random(randoms);
+        FixedClock clock;
+        clock.seconds = 3723.25;
+        QCOMPARE(tv::drawWithoutRepetition(n, t, PickRemoval(removal), random, clock), picks);
+        if (t > 0) QCOMPARE(random.lastSeed, 3723.25); // seeded afresh from the clock
+    }
+
+    void drawIsUniformAndDistinct() {
+        SystemRandom random;
+        FixedClock clock;
+        QList<int> counts(10, 0);
+        for (int run = 0; run < 2000; ++run) {
+            clock.seconds = run * 0.01;
+            for (auto removal : {PickRemoval::LastIntoPlace, PickRemoval::ShiftDown}) {
+                const QList<int> picks = tv::drawWithoutRepetition(10, 4, removal, random, clock);
+                QCOMPARE(QSet<int>(picks.begin(), picks.end()).size(), 4);
+                ++counts[picks[0]];
+            }
+        }
+        for (int c : counts) QVERIFY2(c > 300 && c < 500, qPrintable(QString::number(c)));
+    }
+
+    void sample() {
+        QStringList lines;
+        for (int i = 0; i < 200; ++i) lines << QStringLiteral("D%1;S%1").arg(i);
+        for (int size : {150, 300}) {
+            ListContent c;
+            QVERIFY(parseList(lines, ListKind::Single, "l", c, nullptr));
+            Pool pool;
+            pool.load(std::move(c), ListKind::Single);
+            pool.reussites[0] = 3;
+            SystemRandom random;
+            FixedClock clock;
+            clock.seconds = 100.5;
+            pool.sample(size, random, clock);
+            const int expected = std::min(size, 200);
+            QCOMPARE(pool.nbtirages(), expected);
+            QSet<QString> seen;
+            for (int i = 0; i < pool.nbtirages(); ++i) {
+                QCOMPARE(pool.sol(i), QString(pool.tirages[i]).replace('D', 'S')); // pairs kept
+                seen.insert(pool.tirages[i]);
+            }
+            QCOMPARE(seen.size(), expected);
+            QCOMPARE(pool.reussites, QList<int>(expected, 0));
+            QVERIFY(pool.tirages != lines.mid(0, expected)); // drawn, not the file order
+        }
+    }
+
+    void multiSampleKeepsColumns() {
+        ListContent c;
+        QVERIFY(parseList({"A;1;2", "B;3;4;5", "C;6;7"}, ListKind::Multi, "l", c, nullptr));
+        Pool pool;
+        pool.load(std::move(c), ListKind::Multi);
+        ScriptedRandom random({0.99, 0.0});
+        FixedClock clock;
+        pool.sample(2, random, clock);
+        QCOMPARE(pool.tirages, (QStringList{"C", "A"}));
+        QCOMPARE(pool.sol(0, 1), "6");
+        QCOMPARE(pool.sol(1, 2), "2");
+        QCOMPARE(pool.sol(1, 3), "");
+        QCOMPARE(pool.nbcol, 3);
+    }
+
+    void clockTexts_data() {
+        QTest::addColumn<QString>("got");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("countdown first tick") << countdownText(239) << "3:59";
+        QTest::newRow("countdown seconds padded") << countdownText(5) << "0:05";
+        QTest::newRow("countdown zero") << countdownText(0) << "0:00";
+        QTest::newRow("countdown long page") << countdownText(749) << "12:29";
+        QTest::newRow("total 59") << totalClockText(59) << "0:00:59";
+        QTest::newRow("total hour") << totalClockText(3600) << "1:00:00";
+        QTest::newRow("total mixed") << totalClockText(3909) << "1:05:09";
+        QTest::newRow("total past ten hours") << totalClockText(36000) << "10:00:00";
+        QTest::newRow("CalcDuree 0") << CalcDuree(0) << "00:00";
+        QTest::newRow("CalcDuree 59") << CalcDuree(59) << "00:59";
+        QTest::newRow("CalcDuree 60") << CalcDuree(60) << "01:00";
+        QTest::newRow("CalcDuree 240") << CalcDuree(240) << "04:00";
+        QTest::newRow("CalcDuree 3599") << CalcDuree(3599) << "59:59";
+        QTest::newRow("CalcDuree 6000") << CalcDuree(6000) << "100:00";
+        QTest::newRow("CalcDuree 32767") << CalcDuree(32767) << "546:07";
+    }
+    void clockTexts() {
+        QFETCH(QString, got);
+        QFETCH(QString, expected);
+        QCOMPARE(got, expected);
+    }
+
+    void timesOfASeries() {
+        QCOMPARE(seriesTime(8), 240);
+        QCOMPARE(pageTime(5, 15), 750);
+        QCOMPARE(pageTime(2, 8), 160);
+        QCOMPARE(pageTime(6, 8), -1);
+        QCOMPARE(secondsFromCountdownText("12:05"), 725);
+        QCOMPARE(secondsFromCountdownText("1:23"), 83);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestListPool)
+#include "test_list_pool.moc"
