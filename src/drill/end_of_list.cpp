@@ -1,0 +1,82 @@
+#include "end_of_list.h"
+
+#include "common/clock.h"
+#include "common/numbers.h"
+#include "common/paths.h"
+#include "pool.h"
+#include "revision.h"
+
+#include <vector>
+
+namespace tv {
+
+bool bilan(Pool &pool, const QList<int> &eliminated) {
+    const int n = pool.nbtirages();
+    if (!eliminated.isEmpty() && n > 0) {
+        std::vector<char> gone(std::size_t(n), 0);
+        bool any = false;
+        for (int i : eliminated) {
+            if (i >= 0 && i < n) {
+                gone[std::size_t(i)] = 1;
+                any = true;
+            }
+        }
+        if (any) {
+            const int stride = pool.stride();
+            int w = 0;
+            for (int r = 0; r < n; ++r) {
+                if (gone[std::size_t(r)]) continue;
+                if (w != r) {
+                    pool.tirages[w] = std::move(pool.tirages[r]);
+                    for (int c = 0; c < stride; ++c)
+                        pool.sols[qsizetype(w) * stride + c] = std::move(pool.sols[qsizetype(r) * stride + c]);
+                    pool.reussites[w] = pool.reussites[r];
+                }
+                ++w;
+            }
+            pool.tirages.resize(w);
+            pool.sols.resize(qsizetype(w) * stride);
+            pool.reussites.resize(w);
+        }
+    }
+    return pool.nbtirages() == 0;
+}
+
+QString pourcText(long long den, long long fautes) {
+    // Thousandths of the ratio, halves up, are the tenths of the percentage.
+    QString s = formatRatio(den - fautes, den, 100, 1);
+    if (s.endsWith(QStringLiteral(".0"))) s.chop(2);
+    return s;
+}
+
+QString historyListName(const QString &fich, const QString &toue) {
+    QString name = fileNameOf(fich);
+    if (toue == u"R" && name.startsWith(QStringLiteral("rev-"))) name.remove(0, 4);
+    return name;
+}
+
+QString ligneHistorique(const QDate &date, const QTime &time, const QString &pourc,
+                        const QString &toue, const QString &listName) {
+    // Built from numbers, not from a locale's formats.
+    QString line = format00(date.day()) + u'/' + format00(date.month()) + u'/'
+                   + QString::number(date.year()).rightJustified(4, u'0') + QStringLiteral(" - ")
+                   + format00(time.hour()) + u':' + format00(time.minute()) + QStringLiteral(" - ")
+                   + pourc + QStringLiteral("% - ");
+    if (!toue.isEmpty()) line += toue + QStringLiteral(" - ");
+    return line + listName;
+}
+
+std::optional<QString> historyLineFor(long long den, long long fautes, const QString &toue,
+                                      const QString &fich, const Clock &clock) {
+    if (den == 0) return std::nullopt;
+    return ligneHistorique(clock.today(), clock.timeOfDay(), pourcText(den, fautes), toue,
+                           historyListName(fich, toue));
+}
+
+QString historyPath(const QString &util) { return joinPath(util, QStringLiteral("hist.dat")); }
+
+bool appendHistory(const QString &util, const QString &line, QString *error) {
+    return appendRecord(historyPath(util), line, error);
+}
+
+} // namespace tv
