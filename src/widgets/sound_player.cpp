@@ -1,0 +1,117 @@
+#include "sound_player.h"
+
+#include <QFile>
+
+#include <alsa/asoundlib.h>
+#include <sndfile.h>
+
+#include <cerrno>
+#include <memory>
+
+namespace tv {
+namespace {
+
+constexpr int kMaxChannels = 8;
+constexpr sf_count_t kChunkFrames = 4096;
+
+// ALSA writes its own messages to stderr; a missing device is no error here.
+void quietAlsa(const char *, int, const char *, int, const char *, ...) {}
+
+struct SndFileCloser {
+    void operator()(SNDFILE *f) const { sf_close(f); }
+};
+using SndFilePtr = std::unique_ptr<SNDFILE, SndFileCloser>;
+
+struct PcmCloser {
+    void operator()(snd_pcm_t *p) const { snd_pcm_close(p); }
+};
+using PcmPtr = std::unique_ptr<snd_pcm_t, PcmCloser>;
+
+// Opens a sound file that can be played: known channels and rate.
+SndFilePtr openSound(const QString &path, SF_INFO &info) {
+    info = SF_INFO{};
+    if (path.isEmpty()) return nullptr;
+    const QByteArray native = QFile::encodeName(path);
+    SndFilePtr f(sf_open(native.constData(), SFM_READ, &info));
+    if (!f) return nullptr;
+    if (info.channels < 1 || info.channels > kMaxChannels || info.samplerate < 1 || info.frames < 0)
+        return nullptr;
+    return f;
+}
+
+PcmPtr openDevice(const QString &device) {
+    static const bool quiet = [] {
+        snd_lib_error_set_handler(quietAlsa);
+        return true;
+    }();
+    (void)quiet;
+    snd_pcm_t *pcm = nullptr;
+    const QByteArray name = device.toLocal8Bit();
+    if (snd_pcm_open(&pcm, name.constData(), SND_PCM_STREAM_PLAYBACK, 0) < 0) return nullptr;
+    return PcmPtr(pcm);
+}
+
+// Writes interleaved frames, recovering from an underrun; false when the
+// device gives up.
+bool writeFrames(snd_pcm_t *pcm, const std::int16_t *data, snd_pcm_uframes_t frames, int channels) {
+    while (frames > 0) {
+        snd_pcm_sframes_t n = snd_pcm_writei(pcm, data, frames);
+        if (n == -EAGAIN) continue;
+        if (n < 0) {
+            if (snd_pcm_recover(pcm, int(n), 1) < 0) return false;
+            continue;
+        }
+        data += n * channels;
+        frames -= snd_pcm_uframes_t(n);
+    }
+    return true;
+}
+
+} // namespace
+
+bool decodeSound(const QString &path, DecodedSound &out) {
+    SF_INFO info;
+    SndFilePtr f = openSound(path, info);
+    if (!f) return false;
+    DecodedSound d;
+    d.channels = info.channels;
+    d.rate = info.samplerate;
+    std::vector<std::int16_t> chunk(std::size_t(kChunkFrames * info.channels));
+    while (true) {
+        const sf_count_t n = sf_readf_short(f.get(), chunk.data(), kChunkFrames);
+        if (n <= 0) break;
+        d.samples.insert(d.samples.end(), chunk.begin(), chunk.begin() + n * info.channels);
+    }
+    if (sf_error(f.get()) != SF_ERR_NO_ERROR) return false;
+    out = std::move(d);
+    return true;
+}
+
+bool soundDeviceAvailable(const QString &device) { return openDevice(device) != nullptr; }
+
+bool playSound(const QString &path, const QString &device) {
+    SF_INFO info;
+    SndFilePtr f = openSound(path, info);
+    if (!f) return false;
+    PcmPtr pcm = openDevice(device);
+    if (!pcm) return false;
+    // Blocking writes; a latency of a fifth of a second, resampled by ALSA when needed.
+    if (snd_pcm_set_params(pcm.get(), SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED,
+                           unsigned(info.channels), unsigned(info.samplerate), 1, 200000) < 0)
+        return false;
+    std::vector<std::int16_t> chunk(std::size_t(kChunkFrames * info.channels));
+    bool played = true;
+    while (true) {
+        const sf_count_t n = sf_readf_short(f.get(), chunk.data(), kChunkFrames);
+        if (n <= 0) break;
+        if (!writeFrames(pcm.get(), chunk.data(), snd_pcm_uframes_t(n), info.channels)) {
+            played = false;
+            break;
+        }
+    }
+    if (played) snd_pcm_drain(pcm.get()); // returns when the last sample has been played
+    else snd_pcm_drop(pcm.get());
+    return played && sf_error(f.get()) == SF_ERR_NO_ERROR;
+}
+
+} // namespace tv
