@@ -190,7 +190,7 @@ bool FormBase::eventFilter(QObject *watched, QEvent *event) {
         if (keyPreview_ && (w == focusWidget() || focusWidget() == nullptr)) formKeyDown(key);
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             if (qobject_cast<QLineEdit *>(w)) {
-                if (default_ && default_->isEnabled() && default_->isVisible()) default_->click();
+                if (default_ && default_->isEnabled() && default_->isVisibleTo(this)) default_->click();
                 return true;
             }
         }
@@ -220,8 +220,15 @@ void FormBase::keyPressEvent(QKeyEvent *event) {
     QWidget::keyPressEvent(event);
 }
 
+bool FormBase::closeByCode() {
+    closingByCode_ = true;
+    const bool closed = close();
+    closingByCode_ = false;
+    return closed;
+}
+
 void FormBase::closeEvent(QCloseEvent *event) {
-    if (event->spontaneous() && !queryClose()) {
+    if (!closingByCode_ && !queryClose()) {
         event->ignore();
         return;
     }

@@ -87,6 +87,10 @@ public:
     // The control that has, or last had, the focus in this window.
     QWidget *focusedControl() const { return current_; }
 
+    // Closes the window for a reason other than the player's close box;
+    // queryClose() is not asked.
+    bool closeByCode();
+
     // The busy pointer while a long step runs.
     void setBusy(bool busy);
 
@@ -102,7 +106,7 @@ protected:
     virtual bool controlKeyDown(QWidget *, int /*qtKey*/) { return false; }
     // Key-down handler of the window itself.
     virtual void formKeyDown(int /*qtKey*/) {}
-    // A close asked by the player (close box); false refuses it.
+    // A close asked by the player (close box, system menu, Alt+F4); false refuses it.
     virtual bool queryClose() { return true; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -117,6 +121,7 @@ private:
     QSet<QWidget *> upper_;
     bool keyPreview_ = false;
     bool resending_ = false;
+    bool closingByCode_ = false;
 };
 
 } // namespace tv
