@@ -1,0 +1,31 @@
+#pragma once
+// The workshop's only window: the source, destination and reference path
+// boxes, the status line and one button for each command.
+
+#include "workshop/commands.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+
+namespace workshop {
+
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget *parent = nullptr);
+
+private:
+    // Runs a command on the paths typed at this moment and reports in the
+    // status line.
+    void execute(Command c);
+
+    QLineEdit *Text1 = nullptr; // source
+    QLineEdit *Text2 = nullptr; // destination
+    QLineEdit *Text3 = nullptr; // reference list of the three filters
+    QLabel *Label3 = nullptr;   // status line
+};
+
+} // namespace workshop

@@ -1,0 +1,200 @@
+// A click from typed paths to written files: the checks that protect the
+// player's files, and the outputs' names and bytes.
+#include "workshop/job.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+
+using workshop::Command;
+Q_DECLARE_METATYPE(workshop::Command)
+
+namespace {
+
+void put(const QString &path, const QByteArray &bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray get(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+// Every entry of the current folder and below with its bytes.
+std::map<QString, QByteArray> snapshot() {
+    std::map<QString, QByteArray> all;
+    QDirIterator it(".", QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        all[p] = QFileInfo(p).isDir() ? QByteArray("<dir>") : get(p);
+    }
+    return all;
+}
+
+} // namespace
+
+class TestJob : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString home_;
+
+private slots:
+    void init() {
+        home_ = QDir::currentPath();
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        QVERIFY(QDir::setCurrent(dir_->path()));
+        put("src.txt", "ABC*\r\nDEF\r\nGH*\r\n");
+        put("ref.txt", "ABC\r\n");
+        put("dst.txt", "OLD\r\n");
+        QDir().mkdir("dir");
+        put("abc", "X\r\n");
+        std::filesystem::create_symlink("src.txt", "link.txt");
+        std::filesystem::create_hard_link("src.txt", "hard.txt");
+    }
+    void cleanup() {
+        QVERIFY(QDir::setCurrent(home_));
+        dir_.reset();
+    }
+
+    // A command refused before it opens anything: every file stays as it
+    // was, no file is created, and the status says why.
+    void refusals_data() {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("status");
+
+        const Command copy = Command::TransfererEtoiles;
+        const Command filter = Command::QrnInv;
+        const QString isSource = "Destination refusée : %1 est le fichier source";
+        QTest::newRow("destination is the source") << copy << "src.txt" << "src.txt" << "" << isSource.arg("src.txt");
+        QTest::newRow("... through '.'") << copy << "src.txt" << "./src.txt" << "" << isSource.arg("./src.txt");
+        QTest::newRow("... through '..'") << copy << "dir/../src.txt" << "src.txt" << "" << isSource.arg("src.txt");
+        QTest::newRow("... written with backslashes") << copy << "src.txt" << "dir\\..\\src.txt" << ""
+                                                      << isSource.arg("dir/../src.txt");
+        QTest::newRow("... through a link") << copy << "src.txt" << "link.txt" << "" << isSource.arg("link.txt");
+        QTest::newRow("... through a hard link") << copy << "src.txt" << "hard.txt" << "" << isSource.arg("hard.txt");
+        QTest::newRow("... by its absolute path") << copy << "src.txt" << "@/src.txt" << ""
+                                                  << isSource.arg("@/src.txt");
+        QTest::newRow("destination is the reference")
+            << filter << "src.txt" << "./ref.txt" << "ref.txt"
+            << "Destination refusée : ./ref.txt est la liste de référence";
+        QTest::newRow("source missing") << copy << "nope.txt" << "out.txt" << "" << "Source introuvable : nope.txt";
+        QTest::newRow("source not given") << copy << "" << "out.txt" << "" << "Source : aucun chemin";
+        QTest::newRow("source a folder") << copy << "dir" << "out.txt" << "" << "Source : dir est un dossier";
+        QTest::newRow("reference missing") << filter << "src.txt" << "out.txt" << "nope.txt"
+                                           << "Référence introuvable : nope.txt";
+        QTest::newRow("reference not given") << filter << "src.txt" << "out.txt" << "" << "Référence : aucun chemin";
+        QTest::newRow("destination not given") << copy << "src.txt" << "" << "" << "Destination : aucun chemin";
+        QTest::newRow("destination a folder") << copy << "src.txt" << "dir" << ""
+                                              << "Destination : dir est un dossier";
+        QTest::newRow("part is the source (a link)")
+            << Command::Diviser2 << "dir/s.txt" << "" << "" << "Partie refusée : dir/s_a.txt est le fichier source";
+        QTest::newRow("source path too short to name parts")
+            << Command::Diviser3 << "abc" << "" << "" << "Source : abc est trop court pour nommer les parties";
+    }
+    void refusals() {
+        QFETCH(Command, command);
+        QFETCH(QString, source);
+        QFETCH(QString, destination);
+        QFETCH(QString, reference);
+        QFETCH(QString, status);
+        std::filesystem::create_symlink("s.txt", "dir/s_a.txt");
+        put("dir/s.txt", "S\r\n");
+        destination.replace("@", QDir::currentPath());
+        status.replace("@", QDir::currentPath());
+
+        const auto before = snapshot();
+        const workshop::JobResult result = workshop::runJob(command, source, destination, reference);
+        QCOMPARE(result.status, status);
+        QVERIFY(!result.done);
+        QCOMPARE(snapshot(), before);
+    }
+
+    // A write that fails part-way leaves every output as it was.
+    void failedWriteChangesNothing_data() {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QString>("destination");
+        QTest::newRow("destination folder missing") << Command::AjouterTirages << "none/out.txt";
+        QTest::newRow("third part cannot be written") << Command::Diviser3 << "";
+    }
+    void failedWriteChangesNothing() {
+        QFETCH(Command, command);
+        QFETCH(QString, destination);
+        put("src_a.txt", "old a\r\n");
+        put("src_b.txt", "old b\r\n");
+        std::filesystem::create_symlink("none/c.txt", "src_c.txt"); // leads into a missing folder
+        const auto before = snapshot();
+        const workshop::JobResult result = workshop::runJob(command, "src.txt", destination, "");
+        QVERIFY(!result.done);
+        QVERIFY2(result.status.startsWith("Écriture impossible : "), qPrintable(result.status));
+        QCOMPARE(snapshot(), before);
+    }
+
+    void outputsReplaceTheirFiles_data() {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QStringList>("outputs");
+        QTest::addColumn<QList<QByteArray>>("bytes");
+        QTest::addColumn<QString>("status");
+
+        QTest::newRow("over an existing destination, backslash paths")
+            << Command::TransfererEtoiles << "dir\\..\\src.txt" << ".\\dst.txt" << "" << QStringList{"dst.txt"}
+            << QList<QByteArray>{"ABC\r\nGH\r\n"} << "Lignes * copiees OK";
+        QTest::newRow("parts beside the source")
+            << Command::Diviser2 << "dir\\..\\src.txt" << "ignored.txt" << "" << QStringList{"src_a.txt", "src_b.txt"}
+            << QList<QByteArray>{"ABC*\r\nGH*\r\n", "DEF\r\n"} << "Division en 2 OK";
+        QTest::newRow("parts of a path without extension")
+            << Command::Diviser2 << "dir/vb6" << "" << "" << QStringList{"dir_a.txt", "dir_b.txt"}
+            << QList<QByteArray>{"V\r\n", ""} << "Division en 2 OK";
+        QTest::newRow("filter reads the reference")
+            << Command::QrnInv << "qrn.txt" << "out.txt" << "ref.txt" << QStringList{"out.txt"}
+            << QList<QByteArray>{"DEF;ABC\r\nXYZ;UVW\r\n"} << " OK";
+        QTest::newRow("empty source, empty output")
+            << Command::SupprimerDoublons << "empty.txt" << "out.txt" << "" << QStringList{"out.txt"}
+            << QList<QByteArray>{""} << "Suppression OK ( 0 supp.)";
+        QTest::newRow("Windows-1252 bytes go through unchanged")
+            << Command::AjouterTirages << "accents.txt" << "out.txt" << "" << QStringList{"out.txt"}
+            << QList<QByteArray>{"T\xC9\xC9;\xC9T\xC9\r\n\x81\x9D;\x9D\x81\r\n"} << "Creation tirages OK";
+    }
+    void outputsReplaceTheirFiles() {
+        QFETCH(Command, command);
+        QFETCH(QString, source);
+        QFETCH(QString, destination);
+        QFETCH(QString, reference);
+        QFETCH(QStringList, outputs);
+        QFETCH(QList<QByteArray>, bytes);
+        QFETCH(QString, status);
+        put("dir/vb6", "V\r\n");
+        put("qrn.txt", "ABC;DEF\nXYZ;UVW");
+        put("empty.txt", "");
+        put("accents.txt", "\xC9T\xC9\r\n\x9D\x81");
+        put("src_a.txt", "old\r\n");
+        const QByteArray original = get(QString(source).replace('\\', '/'));
+
+        const workshop::JobResult result = workshop::runJob(command, source, destination, reference);
+        QCOMPARE(result.status, status);
+        QVERIFY(result.done);
+        for (qsizetype i = 0; i < outputs.size(); ++i) QCOMPARE(get(outputs[i]), bytes[i]);
+        QCOMPARE(get(QString(source).replace('\\', '/')), original);
+        QVERIFY(!QFile::exists("ignored.txt"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJob)
+#include "test_job.moc"
