@@ -5,9 +5,12 @@
 #include "common/paths.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 
+#include <bit>
 #include <cstring>
+#include <thread>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -29,29 +32,87 @@ inline std::uint64_t mix(std::uint64_t h) {
     return h;
 }
 
-// A quick hash for short byte strings (words): eight bytes at a time.
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
+// Bytes that must be readable after the end of any hashed string: short
+// strings are loaded eight bytes at a time. The buffers are padded so.
+constexpr int kPad = 8;
+
+// A quick hash for short byte strings (words), eight bytes at a time.
 std::uint64_t hashBytes(const char *p, std::uint32_t len) {
     std::uint64_t h = 0x9E3779B97F4A7C15ULL * (len + 1);
-    while (len >= 8) {
+    if (len < 8) {
+        std::uint64_t t = 0;
+        if (len > 0) {
+            if constexpr (kLittleEndian)
+                t = load64(p) & (~std::uint64_t(0) >> (64 - 8 * len));
+            else
+                std::memcpy(&t, p, len);
+        }
+        return mix((h ^ t) * 0x94D049BB133111EBULL);
+    }
+    while (len > 8) {
         h = (h ^ load64(p)) * 0xBF58476D1CE4E5B9ULL;
         h ^= h >> 31;
         p += 8;
         len -= 8;
     }
-    if (len > 0) {
-        std::uint64_t t = 0;
-        std::memcpy(&t, p, len);
-        h = (h ^ t) * 0x94D049BB133111EBULL;
-    }
-    return mix(h);
+    // The last eight bytes, overlapping the previous ones when the length is not a multiple of 8.
+    return mix((h ^ load64(p + len - 8)) * 0x94D049BB133111EBULL);
 }
 
-// The word as the files spell it, or false when the code page cannot hold
-// it (such a word is in no file).
-bool wordBytes(QStringView word, QByteArray &out) {
+void pad(QByteArray &bytes) { bytes.append(QByteArray(kPad, '\0')); }
+
+// Reads a whole file into a buffer with room for the padding, so that
+// padding it does not copy it. False when it cannot be read.
+bool readPadded(const QString &path, qint64 expectedSize, QByteArray &bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const qint64 expected = std::max<qint64>(expectedSize, 0);
+    bytes.reserve(expected + kPad);
+    bytes.resize(expected);
+    const qint64 got = expected > 0 ? f.read(bytes.data(), expected) : 0;
+    if (got < 0) return false;
+    bytes.resize(got);
+    // The file may have grown since its size was taken.
+    char chunk[65536];
+    while (true) {
+        const qint64 n = f.read(chunk, sizeof chunk);
+        if (n < 0) return false;
+        if (n == 0) break;
+        if (bytes.size() + n + kPad > bytes.capacity()) bytes.reserve((bytes.size() + n) * 2 + kPad);
+        bytes.append(chunk, n);
+    }
+    return true;
+}
+
+// The word as the files spell it, padded for hashing, with its length; or
+// false when the code page cannot hold it (such a word is in no file).
+bool wordBytes(QStringView word, QByteArray &out, std::uint32_t &len) {
     if (word.isEmpty()) return false;
     out = encode1252(word);
-    return decode1252(out) == word;
+    if (decode1252(out) != word) return false;
+    len = std::uint32_t(out.size());
+    pad(out);
+    return true;
+}
+
+// The first comma, CR or LF at or after i, or n; eight bytes at a time.
+inline std::size_t plainItemEnd(const char *s, std::size_t i, std::size_t n) {
+    if constexpr (kLittleEndian) {
+        constexpr std::uint64_t ones = 0x0101010101010101ULL;
+        constexpr std::uint64_t highs = 0x8080808080808080ULL;
+        auto zeroBytes = [](std::uint64_t v) { return (v - ones) & ~v & highs; };
+        for (; i + 8 <= n; i += 8) {
+            const std::uint64_t v = load64(s + i);
+            const std::uint64_t m = zeroBytes(v ^ (ones * ',')) | zeroBytes(v ^ (ones * '\r'))
+                                    | zeroBytes(v ^ (ones * '\n'));
+            if (m) return i + std::size_t(std::countr_zero(m) / 8);
+        }
+    }
+    for (; i < n; ++i)
+        if (s[i] == ',' || s[i] == '\r' || s[i] == '\n') return i;
+    return n;
 }
 
 using Key = detail::ByteIndex::Key;
@@ -105,7 +166,7 @@ std::vector<Key> listItems(const QByteArray &bytes) {
                 end = delimiterFrom(stop + 1, true);
             }
         } else {
-            stop = end = delimiterFrom(i, true);
+            stop = end = plainItemEnd(s, i, n);
         }
         if (stop == start) break; // an empty item ends the list
         items.push_back(Key{std::uint32_t(start), std::uint32_t(stop - start)});
@@ -143,98 +204,92 @@ std::vector<Key> fileLines(const QByteArray &bytes) {
 
 namespace detail {
 
-void ByteIndex::build(const char *data, const std::vector<Key> &keys,
-                      const std::vector<std::int64_t> *values) {
-    keys_.clear();
-    values_.clear();
-    std::size_t cap = 16;
-    while (cap < keys.size() * 2) cap *= 2;
-    slots_.assign(cap, 0);
-    mask_ = cap - 1;
-    keys_.reserve(keys.size());
-    if (values) values_.reserve(keys.size());
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        const Key key = keys[k];
-        const char *p = data + key.off;
-        const std::uint64_t h = hashBytes(p, key.len);
-        const std::uint64_t tag = h >> 32;
-        std::uint64_t pos = h & mask_;
-        while (true) {
-            const std::uint64_t slot = slots_[pos];
-            if (slot == 0) {
-                keys_.push_back(key);
-                if (values) values_.push_back((*values)[k]);
-                slots_[pos] = (tag << 32) | std::uint64_t(keys_.size());
-                break;
-            }
-            if ((slot >> 32) == tag) {
-                const Key other = keys_[(slot & 0xFFFFFFFFu) - 1];
-                if (other.len == key.len && std::memcmp(data + other.off, p, key.len) == 0) {
-                    if (values) values_[(slot & 0xFFFFFFFFu) - 1] = (*values)[k]; // the later one wins
-                    break;
-                }
-            }
-            pos = (pos + 1) & mask_;
-        }
+void ByteIndex::build(const char *data, std::vector<Key> keys) {
+    keys_ = std::move(keys);
+    const std::size_t n = keys_.size();
+    // About eight keys a bucket: the bucket counts stay in the processor's
+    // cache while they are filled, and a bucket's tags fill one cache line.
+    int bits = 0;
+    while ((std::size_t(1) << bits) < n / 8) ++bits;
+    shift_ = 64 - bits;
+    const std::size_t buckets = std::size_t(1) << bits;
+    std::vector<std::uint64_t> hashes(n);
+    start_.assign(buckets + 1, 0);
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::uint64_t h = hashBytes(data + keys_[k].off, keys_[k].len);
+        hashes[k] = h;
+        ++start_[bits ? (h >> shift_) + 1 : 1];
+    }
+    for (std::size_t b = 0; b < buckets; ++b) start_[b + 1] += start_[b];
+    std::vector<std::uint32_t> fill(start_.begin(), start_.end() - 1);
+    entries_.resize(n);
+    // In key order, so that within a bucket a later key comes later.
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::uint64_t h = hashes[k];
+        entries_[fill[bits ? h >> shift_ : 0]++] = Entry{std::uint32_t(h), std::uint32_t(k)};
     }
 }
 
-std::int64_t ByteIndex::find(const char *data, const char *p, std::uint32_t len) const {
+std::int64_t ByteIndex::findLast(const char *data, const char *p, std::uint32_t len) const {
     if (keys_.empty()) return -1;
     const std::uint64_t h = hashBytes(p, len);
-    const std::uint64_t tag = h >> 32;
-    for (std::uint64_t pos = h & mask_;; pos = (pos + 1) & mask_) {
-        const std::uint64_t slot = slots_[pos];
-        if (slot == 0) return -1;
-        if ((slot >> 32) != tag) continue;
-        const std::size_t k = (slot & 0xFFFFFFFFu) - 1;
-        const Key key = keys_[k];
-        if (key.len == len && std::memcmp(data + key.off, p, len) == 0)
-            return values_.empty() ? 0 : values_[k];
+    const std::size_t b = shift_ < 64 ? std::size_t(h >> shift_) : 0;
+    for (std::uint32_t e = start_[b + 1]; e > start_[b]; --e) {
+        const Entry entry = entries_[e - 1];
+        if (entry.tag != std::uint32_t(h)) continue;
+        const Key key = keys_[entry.key];
+        if (key.len == len && std::memcmp(data + key.off, p, len) == 0) return entry.key;
     }
+    return -1;
 }
 
 } // namespace detail
 
 WordList::WordList(QByteArray bytes) : bytes_(std::move(bytes)) {
-    index_.build(bytes_.constData(), listItems(bytes_), nullptr);
+    std::vector<Key> items = listItems(bytes_);
+    pad(bytes_);
+    index_.build(bytes_.constData(), std::move(items));
 }
 
 bool WordList::contains(QStringView word) const {
     QByteArray b;
-    if (!wordBytes(word, b)) return false;
-    return index_.find(bytes_.constData(), b.constData(), std::uint32_t(b.size())) >= 0;
+    std::uint32_t len;
+    if (!wordBytes(word, b, len)) return false;
+    return index_.findLast(bytes_.constData(), b.constData(), len) >= 0;
 }
 
 HintFile::HintFile(QByteArray bytes) : bytes_(std::move(bytes)), lines_(fileLines(bytes_)) {
-    const std::int64_t n = std::int64_t(lines_.size());
+    pad(bytes_);
+    const std::size_t n = lines_.size();
     std::vector<Key> keys;
-    std::vector<std::int64_t> values;
-    // Word lines 0, 2, 4, ... up to the first empty one; the hint is the next line.
-    for (std::int64_t m = 0; m < n && lines_[m].len > 0; m += 2) {
+    // Word lines 0, 2, 4, ... up to the first empty one.
+    for (std::size_t m = 0; m < n && lines_[m].len > 0; m += 2) {
         keys.push_back(lines_[m]);
-        values.push_back(m + 1);
+        wordLineAt_.push_back(std::uint32_t(m));
     }
-    wordLines_.build(bytes_.constData(), keys, &values);
+    wordLines_.build(bytes_.constData(), std::move(keys));
     keys.clear();
-    values.clear();
     // Every line up to the first empty one.
-    for (std::int64_t m = 0; m < n && lines_[m].len > 0; ++m) {
+    for (std::size_t m = 0; m < n && lines_[m].len > 0; ++m) {
         keys.push_back(lines_[m]);
-        values.push_back(m + 1);
+        everyLineAt_.push_back(std::uint32_t(m));
     }
-    everyLine_.build(bytes_.constData(), keys, &values);
+    everyLine_.build(bytes_.constData(), std::move(keys));
 }
 
 std::optional<QString> HintFile::hint(QStringView word, HintRule rule) const {
     QByteArray b;
-    if (!wordBytes(word, b)) return std::nullopt;
-    const detail::ByteIndex &index = rule == HintRule::WordLines ? wordLines_ : everyLine_;
-    const std::int64_t line = index.find(bytes_.constData(), b.constData(), std::uint32_t(b.size()));
-    if (line < 0) return std::nullopt;
+    std::uint32_t len;
+    if (!wordBytes(word, b, len)) return std::nullopt;
+    const bool single = rule == HintRule::WordLines;
+    const detail::ByteIndex &index = single ? wordLines_ : everyLine_;
+    // The later hint wins: the last key equal to the word.
+    const std::int64_t key = index.findLast(bytes_.constData(), b.constData(), len);
+    if (key < 0) return std::nullopt;
+    const std::size_t line = std::size_t((single ? wordLineAt_ : everyLineAt_)[std::size_t(key)]) + 1;
     // Past the end of the file there is no hint line: the hint is empty.
-    if (line >= std::int64_t(lines_.size())) return QString();
-    const Key k = lines_[std::size_t(line)];
+    if (line >= lines_.size()) return QString();
+    const Key k = lines_[line];
     return decode1252(QByteArrayView(bytes_.constData() + k.off, k.len));
 }
 
@@ -312,6 +367,9 @@ Stamp stampOf(const QString &path) {
 // is older. Later writes to an older file change its modification time.
 constexpr qint64 kRacyMarginNs = 2'000'000'000;
 
+// Below this many bytes to read, threads cost more than they save.
+constexpr qint64 kParallelFrom = 1 << 20;
+
 } // namespace
 
 struct MarkerLibrary::Entry {
@@ -326,32 +384,46 @@ MarkerLibrary::MarkerLibrary(QString folder)
 MarkerLibrary::~MarkerLibrary() = default;
 
 MarkerTables MarkerLibrary::tables() {
-    lastReads_ = 0;
-    MarkerTables t;
-    for (int k = 0; k <= kMarkerLists; ++k) {
-        const bool isHints = k == kMarkerLists;
-        const QString path = joinPath(folder_, isHints ? hintFilePath() : markerListPath(MarkerList(k)));
-        Entry &e = entries_[k];
-        const Stamp now = stampOf(path);
-        if (!(e.table && e.trusted && now == e.stamp)) {
-            const qint64 readAtNs = QDateTime::currentMSecsSinceEpoch() * 1000000;
-            QByteArray bytes;
-            if (!now.exists || !readBytes(path, bytes)) bytes.clear(); // missing or unreadable: empty
-            // The stamp of what was read: taken again in case the file changed meanwhile.
-            const Stamp after = stampOf(path);
-            e.stamp = after;
-            e.trusted = after == now && readAtNs - after.mtimeNs > kRacyMarginNs;
-            if (isHints)
-                e.table = std::make_shared<const HintFile>(std::move(bytes));
-            else
-                e.table = std::make_shared<const WordList>(std::move(bytes));
-            ++lastReads_;
-        }
-        if (isHints)
-            t.hints = std::static_pointer_cast<const HintFile>(e.table);
-        else
-            t.lists[k] = std::static_pointer_cast<const WordList>(e.table);
+    constexpr int kFiles = kMarkerLists + 1; // the five lists, then the hint file
+    QString paths[kFiles];
+    Stamp stamps[kFiles];
+    std::vector<int> stale;
+    for (int k = 0; k < kFiles; ++k) {
+        paths[k] = joinPath(folder_, k == kMarkerLists ? hintFilePath() : markerListPath(MarkerList(k)));
+        stamps[k] = stampOf(paths[k]);
+        const Entry &e = entries_[k];
+        if (!(e.table && e.trusted && stamps[k] == e.stamp)) stale.push_back(k);
     }
+    auto reload = [&](int k) {
+        Entry &e = entries_[k];
+        const qint64 readAtNs = QDateTime::currentMSecsSinceEpoch() * 1000000;
+        QByteArray bytes;
+        if (!stamps[k].exists || !readPadded(paths[k], stamps[k].size, bytes)) bytes.clear(); // missing or unreadable: empty
+        // The stamp of what was read: taken again in case the file changed meanwhile.
+        const Stamp after = stampOf(paths[k]);
+        e.stamp = after;
+        e.trusted = after == stamps[k] && readAtNs - after.mtimeNs > kRacyMarginNs;
+        if (k == kMarkerLists)
+            e.table = std::make_shared<const HintFile>(std::move(bytes));
+        else
+            e.table = std::make_shared<const WordList>(std::move(bytes));
+    };
+    // Large files are read and indexed side by side; each thread has its own entry.
+    qint64 bytesToRead = 0;
+    for (int k : stale) bytesToRead += std::max<qint64>(stamps[k].size, 0);
+    if (stale.size() > 1 && bytesToRead > kParallelFrom) {
+        std::vector<std::thread> threads;
+        for (std::size_t i = 1; i < stale.size(); ++i) threads.emplace_back(reload, stale[i]);
+        reload(stale[0]);
+        for (std::thread &th : threads) th.join();
+    } else {
+        for (int k : stale) reload(k);
+    }
+    lastReads_ = int(stale.size());
+
+    MarkerTables t;
+    for (int k = 0; k < kMarkerLists; ++k) t.lists[k] = std::static_pointer_cast<const WordList>(entries_[k].table);
+    t.hints = std::static_pointer_cast<const HintFile>(entries_[kMarkerLists].table);
     return t;
 }
 

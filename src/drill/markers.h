@@ -53,25 +53,30 @@ enum class HintRule {
 };
 
 namespace detail {
-// A hash index over byte strings that lie in one buffer. Built once from a
-// known set of keys; a key given twice keeps its last value.
+// A hash index over byte strings that lie in one buffer, built once from a
+// known list of keys: the keys sorted into buckets by their hash (a counting
+// sort, which walks memory in order and so builds quickly).
 class ByteIndex {
 public:
     struct Key {
         std::uint32_t off;
         std::uint32_t len;
     };
-    void build(const char *data, const std::vector<Key> &keys, const std::vector<std::int64_t> *values);
-    // The value of the key equal to the `len` bytes at `p`, or -1 when absent
-    // (0 for a key built without values).
-    std::int64_t find(const char *data, const char *p, std::uint32_t len) const;
+    void build(const char *data, std::vector<Key> keys);
+    // The position in the build's list of the last key equal to the `len`
+    // bytes at `p`, or -1.
+    std::int64_t findLast(const char *data, const char *p, std::uint32_t len) const;
     std::size_t size() const { return keys_.size(); }
 
 private:
+    struct Entry {
+        std::uint32_t tag; // low half of the hash
+        std::uint32_t key; // position in keys_
+    };
     std::vector<Key> keys_;
-    std::vector<std::int64_t> values_;
-    std::vector<std::uint64_t> slots_; // hash tag << 32 | key index + 1; 0 = free
-    std::uint64_t mask_ = 0;
+    std::vector<std::uint32_t> start_; // bucket b holds entries_[start_[b] .. start_[b + 1])
+    std::vector<Entry> entries_;
+    int shift_ = 64;
 };
 } // namespace detail
 
@@ -102,7 +107,9 @@ public:
 private:
     QByteArray bytes_;
     std::vector<detail::ByteIndex::Key> lines_;
-    detail::ByteIndex wordLines_, everyLine_; // value: the hint's line index
+    // The word lines of each rule; the hint of the word at line m is line m + 1.
+    detail::ByteIndex wordLines_, everyLine_;
+    std::vector<std::uint32_t> wordLineAt_, everyLineAt_; // line index of each key
 };
 
 // What the files say about one word.

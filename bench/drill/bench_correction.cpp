@@ -1,0 +1,195 @@
+// A correction of 30 rows with five dictionary lists of 400,000 words and
+// a 50,000-line hint file: without the files, the first time (files read)
+// and the next time (files unchanged), beside the time to read the six
+// files' bytes. Then the compaction of a pool of 1,000,000 draws with half
+// of them eliminated, beside one of 500,000 to show that it grows linearly.
+
+#include "common/linefile.h"
+#include "drill/correction_single.h"
+#include "drill/end_of_list.h"
+#include "drill/markers.h"
+#include "drill/pool.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <random>
+
+using namespace tv;
+
+namespace {
+
+constexpr int kWordsPerList = 400000;
+constexpr int kHintLines = 50000;
+
+double nowUs() {
+    using namespace std::chrono;
+    return duration<double, std::micro>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The median of `runs` timings of `f`, in microseconds.
+double medianUs(int runs, const std::function<void()> &f) {
+    std::vector<double> t;
+    for (int i = 0; i < runs; ++i) {
+        const double start = nowUs();
+        f();
+        t.push_back(nowUs() - start);
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+QString randomWord(std::mt19937 &rng) {
+    std::uniform_int_distribution<int> len(4, 12);
+    std::uniform_int_distribution<int> letter('A', 'Z');
+    QString w;
+    const int n = len(rng);
+    for (int i = 0; i < n; ++i) w += QChar(letter(rng));
+    return w;
+}
+
+// Writes the lines and dates the file an hour back, as a list that has
+// been there for a while.
+void writeOld(const QString &path, const QStringList &lines) {
+    if (!writeLines(path, lines)) qFatal("cannot write %s", qPrintable(path));
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite)
+        || !f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime))
+        qFatal("cannot date %s", qPrintable(path));
+}
+
+void line(const char *what, double us, const char *against = nullptr, double base = 0, double target = 0) {
+    if (against)
+        std::printf("%-46s %10.1f us   %5.2fx %s (target <= %.1fx)\n", what, us, us / base, against, target);
+    else
+        std::printf("%-46s %10.1f us\n", what, us);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    QTemporaryDir emptyDir;
+    if (!dir.isValid() || !emptyDir.isValid()) return 1;
+    QDir(dir.path()).mkpath("listes");
+
+    std::mt19937 rng(12345);
+    // The 30 expected words of the series; some of them are in the lists.
+    Pool pool;
+    {
+        ListContent c;
+        for (int i = 0; i < 30; ++i) {
+            const QString w = randomWord(rng);
+            QString draw = w;
+            std::sort(draw.begin(), draw.end());
+            c.tirages.append(draw);
+            c.sols.append(w);
+        }
+        pool.load(std::move(c), ListKind::Single);
+    }
+    for (int k = 0; k < kMarkerLists; ++k) {
+        QStringList words;
+        words.reserve(kWordsPerList);
+        for (int i = 0; i < kWordsPerList; ++i) words.append(randomWord(rng));
+        for (int i = k; i < 30; i += 3) words[(i * 7919) % kWordsPerList] = pool.sol(i);
+        writeOld(dir.filePath(markerListPath(MarkerList(k))), words);
+    }
+    {
+        QStringList lines;
+        for (int i = 0; i < kHintLines / 2; ++i) {
+            lines.append(randomWord(rng));
+            lines.append(QStringLiteral("indice ") + randomWord(rng) + QStringLiteral(", ") + randomWord(rng));
+        }
+        for (int i = 0; i < 30; i += 4) lines[2 * ((i * 104729) % (kHintLines / 2))] = pool.sol(i);
+        writeOld(dir.filePath(hintFilePath()), lines);
+    }
+
+    SingleCorrectionInput in;
+    for (int k = 0; k < 30; ++k) {
+        in.typed.append(k % 3 ? pool.sol(k) : QStringLiteral("FAUX"));
+        in.affiches.append(k);
+        in.etatligne.append(kNotJudged);
+    }
+    in.toue = "T";
+    in.tempsserie = 240;
+    in.restant = 100;
+    const FailedLines failed;
+    int sink = 0;
+    auto correct = [&](MarkerLibrary &library) {
+        const SingleCorrection c = corrigerserie(in, pool, failed, library.tables());
+        for (const RowCorrection &r : c.rows) sink += r.markers.any() + r.flat;
+    };
+
+    std::printf("Correction of 30 rows: five lists of %d words, infosouris.txt of %d lines\n", kWordsPerList,
+                kHintLines);
+    MarkerLibrary none(emptyDir.path());
+    const double noFiles = medianUs(201, [&] { correct(none); });
+    const double readOnly = medianUs(15, [&] {
+        QByteArray b;
+        for (int k = 0; k < kMarkerLists; ++k) {
+            readBytes(dir.filePath(markerListPath(MarkerList(k))), b);
+            sink += int(b.size());
+        }
+        readBytes(dir.filePath(hintFilePath()), b);
+        sink += int(b.size());
+    });
+    const double first = medianUs(15, [&] {
+        MarkerLibrary fresh(dir.path());
+        correct(fresh);
+    });
+    MarkerLibrary library(dir.path());
+    correct(library);
+    const double next = medianUs(201, [&] { correct(library); });
+    if (library.lastReads() != 0) std::printf("warning: the unchanged files were read again\n");
+
+    line("read the six files' bytes", readOnly);
+    line("correction, no dictionary files", noFiles);
+    line("first correction (files read)", first, "the read", readOnly, 2.0);
+    line("next correction (files unchanged)", next, "no files", noFiles, 1.5);
+
+    std::printf("\nbilan: half of the pool eliminated\n");
+    double perDraw[2] = {};
+    const int sizes[2] = {500000, 1000000};
+    for (int s = 0; s < 2; ++s) {
+        const int n = sizes[s];
+        ListContent c;
+        c.tirages.reserve(n);
+        c.sols.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            c.tirages.append(QStringLiteral("T%1").arg(i));
+            c.sols.append(QStringLiteral("S%1").arg(i));
+        }
+        Pool big;
+        big.load(std::move(c), ListKind::Single);
+        QList<int> eliminated;
+        for (int i = 0; i < n; i += 2) eliminated.append(i);
+        std::vector<double> t;
+        for (int r = 0; r < 5; ++r) {
+            Pool work = big;
+            work.tirages.detach();
+            work.sols.detach();
+            work.reussites.detach();
+            const double start = nowUs();
+            bilan(work, eliminated);
+            t.push_back(nowUs() - start);
+            sink += work.nbtirages();
+        }
+        std::sort(t.begin(), t.end());
+        const double us = t[t.size() / 2];
+        perDraw[s] = us / n;
+        char what[64];
+        std::snprintf(what, sizeof what, "bilan, %d draws", n);
+        line(what, us);
+    }
+    std::printf("%-46s %10.2f   (1.0 when linear; about 2.0 when quadratic)\n",
+                "time per draw, 1,000,000 vs 500,000", perDraw[1] / perDraw[0]);
+    return sink == 42 ? 1 : 0;
+}
