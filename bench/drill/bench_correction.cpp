@@ -34,6 +34,11 @@ double nowUs() {
     return duration<double, std::micro>(steady_clock::now().time_since_epoch()).count();
 }
 
+double median(std::vector<double> t) {
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
 // The median of `runs` timings of `f`, in microseconds.
 double medianUs(int runs, const std::function<void()> &f) {
     std::vector<double> t;
@@ -42,8 +47,22 @@ double medianUs(int runs, const std::function<void()> &f) {
         f();
         t.push_back(nowUs() - start);
     }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
+    return median(t);
+}
+
+// Medians of two measures taken in turn, so that both see the same load of
+// the machine.
+std::pair<double, double> medianPairUs(int runs, const std::function<void()> &a, const std::function<void()> &b) {
+    std::vector<double> ta, tb;
+    for (int i = 0; i < runs; ++i) {
+        double start = nowUs();
+        a();
+        ta.push_back(nowUs() - start);
+        start = nowUs();
+        b();
+        tb.push_back(nowUs() - start);
+    }
+    return {median(ta), median(tb)};
 }
 
 QString randomWord(std::mt19937 &rng) {
@@ -131,8 +150,7 @@ int main(int argc, char **argv) {
     std::printf("Correction of 30 rows: five lists of %d words, infosouris.txt of %d lines\n", kWordsPerList,
                 kHintLines);
     MarkerLibrary none(emptyDir.path());
-    const double noFiles = medianUs(201, [&] { correct(none); });
-    const double readOnly = medianUs(15, [&] {
+    auto readSix = [&] {
         QByteArray b;
         for (int k = 0; k < kMarkerLists; ++k) {
             readBytes(dir.filePath(markerListPath(MarkerList(k))), b);
@@ -140,16 +158,24 @@ int main(int argc, char **argv) {
         }
         readBytes(dir.filePath(hintFilePath()), b);
         sink += int(b.size());
-    });
-    const double first = medianUs(15, [&] {
+    };
+    const auto [readOnly, first] = medianPairUs(15, readSix, [&] {
         MarkerLibrary fresh(dir.path());
         correct(fresh);
     });
     MarkerLibrary library(dir.path());
     correct(library);
-    const double next = medianUs(201, [&] { correct(library); });
+    const auto [noFiles, next] = medianPairUs(401, [&] { correct(none); }, [&] { correct(library); });
     if (library.lastReads() != 0) std::printf("warning: the unchanged files were read again\n");
-
+    const double statsNone = medianUs(201, [&] { sink += none.tables().hints != nullptr; });
+    const double statsFiles = medianUs(201, [&] { sink += library.tables().hints != nullptr; });
+    const MarkerTables loaded = library.tables();
+    const double lookups = medianUs(201, [&] {
+        for (int k = 0; k < 30; ++k) sink += loaded.lookUp(pool.sol(k), HintRule::WordLines).markers.any();
+    });
+    line("  look at the six files, none there", statsNone);
+    line("  look at the six files, unchanged", statsFiles);
+    line("  look up the 30 words", lookups);
     line("read the six files' bytes", readOnly);
     line("correction, no dictionary files", noFiles);
     line("first correction (files read)", first, "the read", readOnly, 2.0);

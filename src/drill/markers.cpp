@@ -86,17 +86,6 @@ bool readPadded(const QString &path, qint64 expectedSize, QByteArray &bytes) {
     return true;
 }
 
-// The word as the files spell it, padded for hashing, with its length; or
-// false when the code page cannot hold it (such a word is in no file).
-bool wordBytes(QStringView word, QByteArray &out, std::uint32_t &len) {
-    if (word.isEmpty()) return false;
-    out = encode1252(word);
-    if (decode1252(out) != word) return false;
-    len = std::uint32_t(out.size());
-    pad(out);
-    return true;
-}
-
 // The first comma, CR or LF at or after i, or n; eight bytes at a time.
 inline std::size_t plainItemEnd(const char *s, std::size_t i, std::size_t n) {
     if constexpr (kLittleEndian) {
@@ -205,20 +194,20 @@ std::vector<Key> fileLines(const QByteArray &bytes) {
 namespace detail {
 
 void ByteIndex::build(const char *data, std::vector<Key> keys) {
-    keys_ = std::move(keys);
-    const std::size_t n = keys_.size();
+    const std::size_t n = keys.size();
     // About eight keys a bucket: the bucket counts stay in the processor's
-    // cache while they are filled, and a bucket's tags fill one cache line.
+    // cache while they are filled, and a lookup reads one short run.
     int bits = 0;
     while ((std::size_t(1) << bits) < n / 8) ++bits;
     shift_ = 64 - bits;
     const std::size_t buckets = std::size_t(1) << bits;
+    auto bucketOf = [&](std::uint64_t h) { return bits ? std::size_t(h >> shift_) : std::size_t(0); };
     std::vector<std::uint64_t> hashes(n);
     start_.assign(buckets + 1, 0);
     for (std::size_t k = 0; k < n; ++k) {
-        const std::uint64_t h = hashBytes(data + keys_[k].off, keys_[k].len);
+        const std::uint64_t h = hashBytes(data + keys[k].off, keys[k].len);
         hashes[k] = h;
-        ++start_[bits ? (h >> shift_) + 1 : 1];
+        ++start_[bucketOf(h) + 1];
     }
     for (std::size_t b = 0; b < buckets; ++b) start_[b + 1] += start_[b];
     std::vector<std::uint32_t> fill(start_.begin(), start_.end() - 1);
@@ -226,19 +215,18 @@ void ByteIndex::build(const char *data, std::vector<Key> keys) {
     // In key order, so that within a bucket a later key comes later.
     for (std::size_t k = 0; k < n; ++k) {
         const std::uint64_t h = hashes[k];
-        entries_[fill[bits ? h >> shift_ : 0]++] = Entry{std::uint32_t(h), std::uint32_t(k)};
+        entries_[fill[bucketOf(h)]++] = Entry{std::uint32_t(h), keys[k].off, keys[k].len, std::uint32_t(k)};
     }
 }
 
 std::int64_t ByteIndex::findLast(const char *data, const char *p, std::uint32_t len) const {
-    if (keys_.empty()) return -1;
+    if (entries_.empty()) return -1;
     const std::uint64_t h = hashBytes(p, len);
     const std::size_t b = shift_ < 64 ? std::size_t(h >> shift_) : 0;
     for (std::uint32_t e = start_[b + 1]; e > start_[b]; --e) {
-        const Entry entry = entries_[e - 1];
-        if (entry.tag != std::uint32_t(h)) continue;
-        const Key key = keys_[entry.key];
-        if (key.len == len && std::memcmp(data + key.off, p, len) == 0) return entry.key;
+        const Entry &entry = entries_[e - 1];
+        if (entry.tag == std::uint32_t(h) && entry.len == len && std::memcmp(data + entry.off, p, len) == 0)
+            return entry.key;
     }
     return -1;
 }
@@ -251,11 +239,19 @@ WordList::WordList(QByteArray bytes) : bytes_(std::move(bytes)) {
     index_.build(bytes_.constData(), std::move(items));
 }
 
-bool WordList::contains(QStringView word) const {
-    QByteArray b;
-    std::uint32_t len;
-    if (!wordBytes(word, b, len)) return false;
-    return index_.findLast(bytes_.constData(), b.constData(), len) >= 0;
+detail::WordKey detail::WordKey::of(QStringView word) {
+    WordKey k;
+    if (word.isEmpty()) return k;
+    k.bytes = encode1252(word);
+    if (decode1252(k.bytes) != word) return k;
+    k.len = std::uint32_t(k.bytes.size());
+    pad(k.bytes);
+    k.valid = true;
+    return k;
+}
+
+bool WordList::contains(const detail::WordKey &key) const {
+    return key.valid && index_.findLast(bytes_.constData(), key.bytes.constData(), key.len) >= 0;
 }
 
 HintFile::HintFile(QByteArray bytes) : bytes_(std::move(bytes)), lines_(fileLines(bytes_)) {
@@ -277,16 +273,14 @@ HintFile::HintFile(QByteArray bytes) : bytes_(std::move(bytes)), lines_(fileLine
     everyLine_.build(bytes_.constData(), std::move(keys));
 }
 
-std::optional<QString> HintFile::hint(QStringView word, HintRule rule) const {
-    QByteArray b;
-    std::uint32_t len;
-    if (!wordBytes(word, b, len)) return std::nullopt;
+std::optional<QString> HintFile::hint(const detail::WordKey &key, HintRule rule) const {
+    if (!key.valid) return std::nullopt;
     const bool single = rule == HintRule::WordLines;
     const detail::ByteIndex &index = single ? wordLines_ : everyLine_;
     // The later hint wins: the last key equal to the word.
-    const std::int64_t key = index.findLast(bytes_.constData(), b.constData(), len);
-    if (key < 0) return std::nullopt;
-    const std::size_t line = std::size_t((single ? wordLineAt_ : everyLineAt_)[std::size_t(key)]) + 1;
+    const std::int64_t found = index.findLast(bytes_.constData(), key.bytes.constData(), key.len);
+    if (found < 0) return std::nullopt;
+    const std::size_t line = std::size_t((single ? wordLineAt_ : everyLineAt_)[std::size_t(found)]) + 1;
     // Past the end of the file there is no hint line: the hint is empty.
     if (line >= lines_.size()) return QString();
     const Key k = lines_[line];
@@ -300,11 +294,13 @@ QString markerListPath(MarkerList which) {
 
 QString hintFilePath() { return QStringLiteral("infosouris.txt"); }
 
-MarkerFlags MarkerTables::markersOf(QStringView word) const {
+namespace {
+
+MarkerFlags markersOfKey(const MarkerTables &t, const detail::WordKey &key) {
     MarkerFlags f;
     auto in = [&](MarkerList l) {
-        const auto &list = lists[int(l)];
-        return list && list->contains(word);
+        const auto &list = t.lists[int(l)];
+        return list && list->contains(key);
     };
     f.ods5 = in(MarkerList::Ods5);
     f.ods6 = in(MarkerList::Ods6);
@@ -314,13 +310,20 @@ MarkerFlags MarkerTables::markersOf(QStringView word) const {
     return f;
 }
 
+} // namespace
+
+MarkerFlags MarkerTables::markersOf(QStringView word) const {
+    return markersOfKey(*this, detail::WordKey::of(word));
+}
+
 std::optional<QString> MarkerTables::hintOf(QStringView word, HintRule rule) const {
     if (!hints) return std::nullopt;
     return hints->hint(word, rule);
 }
 
 WordInfo MarkerTables::lookUp(QStringView word, HintRule rule) const {
-    return WordInfo{markersOf(word), hintOf(word, rule)};
+    const detail::WordKey key = detail::WordKey::of(word); // encoded once for the six files
+    return WordInfo{markersOfKey(*this, key), hints ? hints->hint(key, rule) : std::nullopt};
 }
 
 // ---------------------------------------------------------------------------
@@ -338,11 +341,12 @@ struct Stamp {
     bool operator==(const Stamp &) const = default;
 };
 
-Stamp stampOf(const QString &path) {
+// `native`: the path as the system spells it (QFile::encodeName).
+Stamp stampOf(const QString &path, const QByteArray &native) {
     Stamp s;
 #ifdef Q_OS_UNIX
+    (void)path;
     struct stat st;
-    const QByteArray native = QFile::encodeName(path);
     if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return s;
     s.exists = true;
     s.size = qint64(st.st_size);
@@ -351,6 +355,7 @@ Stamp stampOf(const QString &path) {
     s.inode = quint64(st.st_ino);
     s.device = quint64(st.st_dev);
 #else
+    (void)native;
     const QFileInfo info(path);
     if (!info.isFile()) return s;
     s.exists = true;
@@ -373,34 +378,39 @@ constexpr qint64 kParallelFrom = 1 << 20;
 } // namespace
 
 struct MarkerLibrary::Entry {
+    QString path;
+    QByteArray native;
     Stamp stamp;
     bool trusted = false; // the stamp was taken long enough after the last change
     std::shared_ptr<const void> table;
 };
 
 MarkerLibrary::MarkerLibrary(QString folder)
-    : folder_(std::move(folder)), entries_(new Entry[kMarkerLists + 1]) {}
+    : folder_(std::move(folder)), entries_(new Entry[kMarkerLists + 1]) {
+    for (int k = 0; k <= kMarkerLists; ++k) {
+        entries_[k].path = joinPath(folder_, k == kMarkerLists ? hintFilePath() : markerListPath(MarkerList(k)));
+        entries_[k].native = QFile::encodeName(entries_[k].path);
+    }
+}
 
 MarkerLibrary::~MarkerLibrary() = default;
 
 MarkerTables MarkerLibrary::tables() {
     constexpr int kFiles = kMarkerLists + 1; // the five lists, then the hint file
-    QString paths[kFiles];
     Stamp stamps[kFiles];
     std::vector<int> stale;
     for (int k = 0; k < kFiles; ++k) {
-        paths[k] = joinPath(folder_, k == kMarkerLists ? hintFilePath() : markerListPath(MarkerList(k)));
-        stamps[k] = stampOf(paths[k]);
         const Entry &e = entries_[k];
+        stamps[k] = stampOf(e.path, e.native);
         if (!(e.table && e.trusted && stamps[k] == e.stamp)) stale.push_back(k);
     }
     auto reload = [&](int k) {
         Entry &e = entries_[k];
         const qint64 readAtNs = QDateTime::currentMSecsSinceEpoch() * 1000000;
         QByteArray bytes;
-        if (!stamps[k].exists || !readPadded(paths[k], stamps[k].size, bytes)) bytes.clear(); // missing or unreadable: empty
+        if (!stamps[k].exists || !readPadded(e.path, stamps[k].size, bytes)) bytes.clear(); // missing or unreadable: empty
         // The stamp of what was read: taken again in case the file changed meanwhile.
-        const Stamp after = stampOf(paths[k]);
+        const Stamp after = stampOf(e.path, e.native);
         e.stamp = after;
         e.trusted = after == stamps[k] && readAtNs - after.mtimeNs > kRacyMarginNs;
         if (k == kMarkerLists)

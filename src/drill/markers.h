@@ -66,17 +66,28 @@ public:
     // The position in the build's list of the last key equal to the `len`
     // bytes at `p`, or -1.
     std::int64_t findLast(const char *data, const char *p, std::uint32_t len) const;
-    std::size_t size() const { return keys_.size(); }
+    std::size_t size() const { return entries_.size(); }
 
 private:
     struct Entry {
         std::uint32_t tag; // low half of the hash
-        std::uint32_t key; // position in keys_
+        std::uint32_t off;
+        std::uint32_t len;
+        std::uint32_t key; // position in the build's list
     };
-    std::vector<Key> keys_;
     std::vector<std::uint32_t> start_; // bucket b holds entries_[start_[b] .. start_[b + 1])
     std::vector<Entry> entries_;
     int shift_ = 64;
+};
+
+// A looked-up word as the files spell it (Windows-1252), padded for the
+// hash; not valid when empty or when the code page cannot hold it (such a
+// word is in no file).
+struct WordKey {
+    QByteArray bytes;
+    std::uint32_t len = 0;
+    bool valid = false;
+    static WordKey of(QStringView word);
 };
 } // namespace detail
 
@@ -88,7 +99,8 @@ public:
     // The items of the file's bytes up to the first empty one.
     explicit WordList(QByteArray bytes);
     // Exact comparison: same characters, case counts. An empty word is never found.
-    bool contains(QStringView word) const;
+    bool contains(QStringView word) const { return contains(detail::WordKey::of(word)); }
+    bool contains(const detail::WordKey &key) const;
     std::size_t size() const { return index_.size(); }
 
 private:
@@ -102,7 +114,10 @@ class HintFile {
 public:
     HintFile() = default;
     explicit HintFile(QByteArray bytes);
-    std::optional<QString> hint(QStringView word, HintRule rule) const;
+    std::optional<QString> hint(QStringView word, HintRule rule) const {
+        return hint(detail::WordKey::of(word), rule);
+    }
+    std::optional<QString> hint(const detail::WordKey &key, HintRule rule) const;
 
 private:
     QByteArray bytes_;
