@@ -4,7 +4,9 @@
 #include "common/numbers.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <utility>
@@ -33,14 +35,30 @@ Line mid(Line s, Size p, Size k) {
     return s.substr(static_cast<size_t>(p - 1), static_cast<size_t>(k));
 }
 
-// An output file being built: every line followed by CR LF.
+// An output file being built: every line followed by CR LF. Bytes go
+// straight into a buffer that grows by doubling.
 class Writer {
 public:
-    explicit Writer(Size reserve = 0) { bytes.reserve(reserve); }
-    void add(Line s) { bytes.append(s.data(), static_cast<Size>(s.size())); }
-    void add(char c) { bytes.append(c); }
-    void end() { bytes.append("\r\n", 2); }
-    void line(Line s) { add(s); end(); }
+    explicit Writer(Size reserve = 0) : bytes_(std::max<Size>(reserve, 64), Qt::Uninitialized) {}
+    void add(Line s) {
+        char *d = room(static_cast<Size>(s.size()));
+        if (!s.empty()) std::memcpy(d, s.data(), s.size());
+        used_ += static_cast<Size>(s.size());
+    }
+    void add(char c) {
+        *room(1) = c;
+        ++used_;
+    }
+    void end() {
+        char *d = room(2);
+        d[0] = '\r';
+        d[1] = '\n';
+        used_ += 2;
+    }
+    void line(Line s) {
+        add(s);
+        end();
+    }
     void line(Line a, char sep, Line b) {
         add(a);
         add(sep);
@@ -49,66 +67,85 @@ public:
     }
     // Appends the characters of `word` sorted by code.
     void addSorted(Line word);
+    // The file's bytes; the writer is done with.
+    QByteArray take() {
+        bytes_.truncate(used_);
+        return std::move(bytes_);
+    }
 
-    QByteArray bytes;
+private:
+    char *room(Size n) {
+        if (used_ + n > bytes_.size()) bytes_.resize(std::max(2 * bytes_.size(), used_ + n));
+        return bytes_.data() + used_;
+    }
+    QByteArray bytes_;
+    Size used_ = 0;
 };
 
 void Writer::addSorted(Line word) {
-    const Size start = bytes.size();
-    add(word);
-    auto *b = reinterpret_cast<unsigned char *>(bytes.data()) + start;
+    auto *b = reinterpret_cast<unsigned char *>(room(static_cast<Size>(word.size())));
     auto *e = b + word.size();
-    if (word.size() <= 32) {
-        for (auto *i = b + 1; i < e; ++i) { // insertion: equal characters stay as they are
-            const unsigned char c = *i;
-            auto *j = i;
-            for (; j > b && j[-1] > c; --j) *j = j[-1];
-            *j = c;
-        }
-    } else {
+    add(word);
+    if (word.size() > 32) { // a whole file without line ends, say
         std::sort(b, e);
+        return;
+    }
+    // Insertion sort for words; equal characters are alike, so any sort
+    // gives the draw.
+    for (auto *i = b + 1; i < e; ++i) {
+        const unsigned char c = *i;
+        auto *j = i;
+        for (; j > b && j[-1] > c; --j) *j = j[-1];
+        *j = c;
     }
 }
 
-// A set of lines, open addressing; the lines are views into a buffer that
-// outlives the set.
+// A set of lines, each with a tag (a length, say), by open addressing; the
+// lines are views into a buffer that outlives the set.
 class LineSet {
 public:
-    explicit LineSet(size_t expected = 0) {
+    explicit LineSet(size_t expected) {
         size_t cap = 16;
         while (cap < expected * 2) cap *= 2;
         slots_.assign(cap, Slot{});
     }
-    void insert(Line s) {
+    void insert(Line s, uint32_t tag = 0) {
         if ((count_ + 1) * 2 > slots_.size()) grow();
-        place(s, std::hash<Line>{}(s));
+        place(Slot{s.data(), static_cast<uint32_t>(s.size()), tag, hash(s, tag)});
     }
-    bool contains(Line s) const {
-        const size_t h = std::hash<Line>{}(s);
+    bool contains(Line s, uint32_t tag = 0) const {
+        const size_t h = hash(s, tag);
         const size_t mask = slots_.size() - 1;
         for (size_t i = h & mask;; i = (i + 1) & mask) {
             const Slot &slot = slots_[i];
-            if (!slot.used) return false;
-            if (slot.hash == h && slot.line == s) return true;
+            if (slot.hash == kEmpty) return false;
+            if (slot.hash == h && slot.tag == tag && slot.line() == s) return true;
         }
     }
 
 private:
+    static constexpr size_t kEmpty = 0;
     struct Slot {
-        Line line;
-        size_t hash = 0;
-        bool used = false;
+        const char *data = nullptr;
+        uint32_t size = 0;
+        uint32_t tag = 0;
+        size_t hash = kEmpty;
+        Line line() const { return Line(data, size); }
     };
-    void place(Line s, size_t h) {
+    static size_t hash(Line s, uint32_t tag) {
+        const size_t h = std::hash<Line>{}(s) ^ (size_t(tag) * 0x9E3779B97F4A7C15ull);
+        return h == kEmpty ? 1 : h;
+    }
+    void place(const Slot &s) {
         const size_t mask = slots_.size() - 1;
-        for (size_t i = h & mask;; i = (i + 1) & mask) {
+        for (size_t i = s.hash & mask;; i = (i + 1) & mask) {
             Slot &slot = slots_[i];
-            if (!slot.used) {
-                slot = Slot{s, h, true};
+            if (slot.hash == kEmpty) {
+                slot = s;
                 ++count_;
                 return;
             }
-            if (slot.hash == h && slot.line == s) return;
+            if (slot.hash == s.hash && slot.tag == s.tag && slot.line() == s.line()) return;
         }
     }
     void grow() {
@@ -116,7 +153,7 @@ private:
         old.swap(slots_);
         count_ = 0;
         for (const Slot &slot : old)
-            if (slot.used) place(slot.line, slot.hash);
+            if (slot.hash != kEmpty) place(slot);
     }
     std::vector<Slot> slots_;
     size_t count_ = 0;
@@ -134,7 +171,7 @@ template <class PerLine>
 QByteArray eachLine(const Lines &source, Size reserve, PerLine perLine) {
     Writer out(reserve);
     for (Line l : source) perLine(out, l);
-    return std::move(out.bytes);
+    return out.take();
 }
 
 // A line whose last character is "*" without it; nothing for other lines.
@@ -232,7 +269,7 @@ QByteArray rallongesAssemblage(const Lines &source) {
         out.end();
         i = j + 1;
     }
-    return std::move(out.bytes);
+    return out.take();
 }
 
 // Adjacent repeats removed and counted; the line before the first counts as
@@ -249,7 +286,7 @@ QByteArray supprimerDoublons(const Lines &source, Size &removed) {
         out.line(l);
         previous = l;
     }
-    return std::move(out.bytes);
+    return out.take();
 }
 
 // A line whose solutions (its text from the first ";") repeat those of the
@@ -264,7 +301,7 @@ QByteArray idemTiragesDiff(const Lines &source) {
         if (!(tail && previous && *tail == *previous)) out.line(l);
         previous = tail;
     }
-    return std::move(out.bytes);
+    return out.take();
 }
 
 QList<QByteArray> diviser(const Lines &source, int parts) {
@@ -277,34 +314,59 @@ QList<QByteArray> diviser(const Lines &source, int parts) {
         if (++k == parts) k = 0;
     }
     QList<QByteArray> files;
-    for (Writer &w : out) files.append(std::move(w.bytes));
+    for (Writer &w : out) files.append(w.take());
     return files;
 }
 
 // "supp pluriels": on a line of four fields (a draw and three words), the
 // second field w is dropped when it ends with "S" and some reference line
-// holds, at the place the line's shape gives, the first r(n - 1) characters
-// of w. The reference lines' slices are gathered once for each place.
+// holds, at the place the line's length gives, the first r(n - 1)
+// characters of w.
+struct PluralLookup {
+    Size position, count; // where in a reference line
+    Line key;             // what must stand there
+};
+std::optional<PluralLookup> pluralLookup(Line l) {
+    const double n = (len(l) - 3) / 4;
+    const Size k = r(n);
+    if (k < 1) return std::nullopt;
+    const Line w = mid(l, r(n + 2), k);
+    if (w.empty() || w.back() != 'S') return std::nullopt;
+    return PluralLookup{r(n + 1), r(n - 1), left(w, r(n - 1))};
+}
+
 QByteArray supprimerPluriels(const Lines &source, const Lines &reference) {
-    std::map<std::pair<Size, Size>, LineSet> slices; // (position, count) -> slices of the reference
-    auto slicesAt = [&](Size p, Size k) -> const LineSet & {
-        auto it = slices.find({p, k});
-        if (it == slices.end()) {
-            LineSet set(reference.size());
-            for (Line ref : reference) set.insert(mid(ref, p, k));
-            it = slices.emplace(std::make_pair(p, k), std::move(set)).first;
-        }
-        return it->second;
+    // A line's length fixes the place its key is looked for. For each length:
+    // the keys the source looks for, then, in one pass over the reference,
+    // those it holds.
+    struct Place {
+        Size position = 0, count = 0;
+        size_t keys = 0;
+        LineSet wanted{0}, found{0};
     };
-    return eachLine(source, byteSize(source), [&](Writer &out, Line l) {
-        const double n = (len(l) - 3) / 4;
-        const Size k = r(n);
-        if (k >= 1) {
-            const Line w = mid(l, r(n + 2), k);
-            if (!w.empty() && w.back() == 'S' && slicesAt(r(n + 1), r(n - 1)).contains(left(w, r(n - 1))))
-                return;
+    std::map<size_t, Place> places;
+    for (Line l : source) {
+        if (const auto q = pluralLookup(l)) {
+            Place &p = places[l.size()];
+            p.position = q->position;
+            p.count = q->count;
+            ++p.keys;
         }
-        out.line(l);
+    }
+    for (auto &[length, p] : places) p.wanted = LineSet(p.keys), p.found = LineSet(p.keys);
+    for (Line l : source) {
+        if (const auto q = pluralLookup(l)) places[l.size()].wanted.insert(q->key);
+    }
+    for (auto &[length, p] : places) {
+        for (Line ref : reference) {
+            const Line slice = mid(ref, p.position, p.count);
+            // Every key holds `count` characters: a shorter slice cannot match.
+            if (static_cast<Size>(slice.size()) == p.count && p.wanted.contains(slice)) p.found.insert(slice);
+        }
+    }
+    return eachLine(source, byteSize(source), [&](Writer &out, Line l) {
+        const auto q = pluralLookup(l);
+        if (!q || !places[l.size()].found.contains(q->key)) out.line(l);
     });
 }
 
@@ -324,20 +386,16 @@ QByteArray qrnInv(const Lines &source, const Lines &reference) {
 // "supp anag": an extension pair goes when its long word is the first or the
 // last half of a reference line one character shorter than the pair.
 QByteArray supprimerAnagrammes(const Lines &source, const Lines &reference) {
-    std::map<size_t, LineSet> halves; // reference line length -> its halves
+    LineSet halves(2 * reference.size()); // tagged with the reference line's length
     for (Line ref : reference) {
         const Size k = r((len(ref) - 1) / 2);
-        LineSet &set = halves[ref.size()];
-        set.insert(left(ref, k));
-        set.insert(right(ref, k));
+        const auto tag = static_cast<uint32_t>(ref.size());
+        halves.insert(left(ref, k), tag);
+        halves.insert(right(ref, k), tag);
     }
     return eachLine(source, byteSize(source), [&](Writer &out, Line l) {
         const auto k = shortWord(l);
-        if (k) {
-            const auto it = halves.find(l.size() - 1);
-            if (it != halves.end() && it->second.contains(right(l, *k))) return;
-        }
-        out.line(l);
+        if (!k || !halves.contains(right(l, *k), static_cast<uint32_t>(l.size() - 1))) out.line(l);
     });
 }
 
@@ -453,7 +511,7 @@ QString calcultirage(QStringView word) {
     const QByteArray bytes = tv::encode1252(word);
     Writer w(bytes.size());
     w.addSorted(Line(bytes.constData(), static_cast<size_t>(bytes.size())));
-    return tv::decode1252(w.bytes);
+    return tv::decode1252(w.take());
 }
 
 int poidslettre(QChar c) {
