@@ -171,6 +171,29 @@ private slots:
         QVERIFY(t.hintOf(u"ABC", HintRule::EveryLine));
     }
 
+    // Large files are read side by side; every list still gets its own words.
+    void largeFilesReadTogether() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("listes"));
+        const char *names[] = {"ods5", "ods6", "ods7", "vbi", "inv"};
+        for (int k = 0; k < 5; ++k) {
+            QByteArray bytes;
+            for (int i = 0; i < 40000; ++i) bytes += QByteArray(names[k]) + "MOT" + QByteArray::number(i) + "\r\n";
+            QVERIFY(writeFile(dir.filePath(QString("listes/%1.txt").arg(names[k])), bytes));
+        }
+        QByteArray hints;
+        for (int i = 0; i < 40000; ++i) hints += "MOT" + QByteArray::number(i) + "\r\nindice " + QByteArray::number(i) + "\r\n";
+        QVERIFY(writeFile(dir.filePath("infosouris.txt"), hints));
+        MarkerLibrary library(dir.path());
+        const MarkerTables t = library.tables();
+        QCOMPARE(library.lastReads(), 6);
+        QCOMPARE(t.markersOf(u"ods6MOT39999"), (MarkerFlags{false, true, false, false, false}));
+        QCOMPARE(t.markersOf(u"invMOT0"), (MarkerFlags{false, false, false, false, true}));
+        QCOMPARE(t.markersOf(u"vbiMOT40000"), MarkerFlags{});
+        QCOMPARE(*t.hintOf(u"MOT12345", HintRule::WordLines), QString("indice 12345"));
+        QCOMPARE(*t.hintOf(u"MOT39999", HintRule::EveryLine), QString("indice 39999"));
+    }
+
     // A hint file shorter than the one read before leaves nothing of it behind.
     void shorterHintFileForgetsOldHints() {
         QTemporaryDir dir;
