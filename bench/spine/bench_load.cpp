@@ -11,6 +11,9 @@
 // The peak memory of the 1,000,000-line load is measured in child processes
 // (this program run again with --peak), so that nothing else in this run
 // raises it: one child only reads and splits the file, one loads it into Form1.
+//
+// `bench_load --profile form1-15k|multi-10k|form1-1m [runs]` runs only that
+// load, again and again, for a profiler.
 
 #include "common/linefile.h"
 #include "common/paths.h"
@@ -232,6 +235,17 @@ int main(int argc, char **argv) {
     host.title = "Liste de mesure";
     Form1 form1(reglages, host);
     Multi multi(reglages, host);
+
+    if (args.size() >= 3 && args[1] == QLatin1String("--profile")) {
+        const int runs = args.size() > 3 ? args[3].toInt() : 20;
+        for (int i = 0; i < runs; ++i) {
+            if (args[2] == QLatin1String("form1-15k")) load(form1, f15k);
+            else if (args[2] == QLatin1String("multi-10k")) load(multi, f10k);
+            else if (args[2] == QLatin1String("form1-1m")) load(form1, f1m);
+            else return 2;
+        }
+        return 0;
+    }
 
     {
         const int runs = 15;

@@ -3,6 +3,7 @@
 // several solutions, "DRAW;SOL1;SOL2;...". The draw is the text before the
 // first ";". Lines are taken character for character: no trimming.
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,11 @@ struct ListContent {
 // false, with a message naming `name` and the line number (from 1).
 bool parseList(const QStringList &lines, ListKind kind, const QString &name,
                ListContent &out, QString *error);
+
+// The same from a list file's raw Windows-1252 bytes, split into lines as
+// splitLines does (the line numbers count every line, empty ones included).
+bool parseListBytes(QByteArrayView bytes, ListKind kind, const QString &name,
+                    ListContent &out, QString *error);
 
 // Reads and parses a list file; `out` is untouched on failure.
 bool readList(const QString &path, ListKind kind, ListContent &out, QString *error);

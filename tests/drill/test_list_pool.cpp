@@ -1,4 +1,5 @@
 #include "common/clock.h"
+#include "common/linefile.h"
 #include "drill/list_file.h"
 #include "drill/pool.h"
 #include "drill/series.h"
@@ -81,6 +82,50 @@ private slots:
         QVERIFY(parseList({"", "ABCDEFGHI;X", "", "AB;Y", ""}, ListKind::Single, "l", c, nullptr));
         QCOMPARE(c.tirages, (QStringList{"ABCDEFGHI", "AB"}));
         QCOMPARE(c.lastDraw, "AB");
+    }
+
+    // A list file is parsed straight from its bytes; the result, and the
+    // line named by an error, must be those of parsing its split lines.
+    void bytesParseAsSplitLines_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("tirages");
+        QTest::addColumn<QString>("error"); // empty: the file loads
+        const int S = int(ListKind::Single), M = int(ListKind::Multi);
+        QTest::newRow("crlf") << S << QByteArray("AB;X\r\nCD;Y\r\n") << QStringList{"AB", "CD"} << "";
+        QTest::newRow("no end on the last line") << S << QByteArray("AB;X\r\nCD;Y") << QStringList{"AB", "CD"} << "";
+        QTest::newRow("lone lf and cr") << S << QByteArray("AB;X\nCD;Y\rEF;Z") << QStringList{"AB", "CD", "EF"} << "";
+        QTest::newRow("empty lines counted, skipped")
+            << S << QByteArray("\r\n\n\rAB;X\n\rNOSEMI\r\n") << QStringList{} << "ligne 6";
+        QTest::newRow("cr lf cr") << S << QByteArray("A;1\r\n\rB") << QStringList{} << "ligne 3";
+        QTest::newRow("accents decoded") << S << QByteArray("\xC9T\xC9;\x8C\x9C\r\n") << QStringList{u"ÉTÉ"_qs} << "";
+        QTest::newRow("single keeps later ;") << S << QByteArray("A;B;C;D;E;F;G") << QStringList{"A"} << "";
+        QTest::newRow("multi fields and padding")
+            << M << QByteArray("A;1;2\r\nB;3;4;5;6;7\r\nC;\r\nD;;;") << QStringList{"A", "B", "C", "D"} << "";
+        QTest::newRow("multi six fields") << M << QByteArray("A;1\r\nB;1;2;3;4;5;6\r\n") << QStringList{} << "ligne 2";
+        QTest::newRow("multi no ;") << M << QByteArray("A;1\nB") << QStringList{} << "ligne 2";
+        QTest::newRow("empty file") << S << QByteArray() << QStringList{} << "";
+    }
+    void bytesParseAsSplitLines() {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, tirages);
+        QFETCH(QString, error);
+        ListContent expected, got;
+        QString expectedError, gotError;
+        const bool ok = parseList(splitLines(bytes), ListKind(kind), "l.txt", expected, &expectedError);
+        QCOMPARE(parseListBytes(bytes, ListKind(kind), "l.txt", got, &gotError), ok);
+        QCOMPARE(ok, error.isEmpty());
+        if (!ok) {
+            QCOMPARE(gotError, expectedError);
+            QVERIFY2(gotError.contains(error), qPrintable(gotError));
+            return;
+        }
+        QCOMPARE(got.tirages, tirages);
+        QCOMPARE(got.tirages, expected.tirages);
+        QCOMPARE(got.sols, expected.sols);
+        QCOMPARE(got.nbcol, expected.nbcol);
+        QCOMPARE(got.lastDraw, expected.lastDraw);
     }
 
     // The source gives 0.0, 0.5, 0.99 ... : picks follow the candidate list.
