@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -198,24 +198,31 @@ void supprimerTirage(Writer &out, Line l) {
     out.line(semi == Line::npos ? l : l.substr(semi + 1));
 }
 
+// AIMER gives AIME, FINIR gives FINI.
 void verbe(Writer &out, Line l) {
     const bool ending = l.size() >= 2 && l.back() == 'R' && (l[l.size() - 2] == 'E' || l[l.size() - 2] == 'I');
     out.line(ending ? l.substr(0, l.size() - 1) : l);
 }
 
-// Right half, ";", left half; the middle character gives way to the ";".
-void inverserColonnes(Writer &out, Line l) {
-    const double n = (len(l) - 1) / 2;
-    out.line(mid(l, r(n + 2), r(n)), ';', left(l, r(n)));
-}
-
-// The short word of an extension pair of this length (n = (length - 2) / 2
-// rounded); a line too short to hold a short word of one letter at least is
-// left as it is by the extension commands.
-std::optional<Size> shortWord(Line l) {
-    const Size k = r((len(l) - 2) / 2);
+// The length of each half of a line made of two halves around `middle`
+// characters ((length - middle) / 2, rounded). A line too short to hold one
+// character on each side has no halves: the commands that reshape halves
+// write it unchanged rather than lose its characters.
+std::optional<Size> halfLength(Line l, int middle) {
+    const Size k = r((len(l) - middle) / 2);
     if (k < 1) return std::nullopt;
     return k;
+}
+// The short word of an extension pair (CHAT;CHATS, RIME;PRIME).
+std::optional<Size> shortWord(Line l) { return halfLength(l, 2); }
+
+// Right half, ";", left half; the middle character gives way to the ";".
+void inverserColonnes(Writer &out, Line l) {
+    const auto k = halfLength(l, 1);
+    if (k)
+        out.line(mid(l, r((len(l) - 1) / 2 + 2), *k), ';', left(l, *k));
+    else
+        out.line(l);
 }
 
 // CHAT;CHATS gives CHAT;S: the letter added at the back.
@@ -375,16 +382,17 @@ QByteArray qrnInv(const Lines &source, const Lines &reference) {
     LineSet known(reference.size());
     for (Line ref : reference) known.insert(ref);
     return eachLine(source, byteSize(source), [&](Writer &out, Line l) {
-        const Size k = r((len(l) - 1) / 2);
-        if (known.contains(left(l, k)))
-            out.line(right(l, k), ';', left(l, k));
+        const auto k = halfLength(l, 1);
+        if (k && known.contains(left(l, *k)))
+            out.line(right(l, *k), ';', left(l, *k));
         else
             out.line(l);
     });
 }
 
-// "supp anag": an extension pair goes when its long word is the first or the
-// last half of a reference line one character shorter than the pair.
+// "supp anag": an extension pair goes when its last r(n) characters (RIME
+// in RIME;PRIME) are the first or the last half of a reference line one
+// character shorter than the pair (EMIR;RIME).
 QByteArray supprimerAnagrammes(const Lines &source, const Lines &reference) {
     LineSet halves(2 * reference.size()); // tagged with the reference line's length
     for (Line ref : reference) {

@@ -94,6 +94,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
     Label3 = label(this, "Label3", QString());
     Label3->move(tv::tw(120), tv::tw(2520));
     Label3->adjustSize();
+    Label3->lower(); // a long text passes under the buttons, which stay clickable
 
     Text1->setFocus();
 }

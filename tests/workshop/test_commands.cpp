@@ -57,8 +57,8 @@ private slots:
             << QStringList{} << Files{{"AIME", "FINI", "aimer", "R", "E", "MANGE", "OR", ""}} << "Verbes OK";
 
         QTest::newRow("swap columns")
-            << Command::InverserColonnes << QStringList{"ABC;DEF", "ABCXDEF", "AB;C", "A", ""} << QStringList{}
-            << Files{{"DEF;ABC", "DEF;ABC", "C;AB", ";", ";"}} << "Inv OK";
+            << Command::InverserColonnes << QStringList{"ABC;DEF", "ABCXDEF", "AB;C", "A;B", "AB", ""}
+            << QStringList{} << Files{{"DEF;ABC", "DEF;ABC", "C;AB", "B;A", "AB", ""}} << "Inv OK";
 
         QTest::newRow("extension at the back")
             << Command::RallongesArriere << QStringList{"CHAT;CHATS", "CHAT;CHOSE", "A;AS", "AB;", "A", ""}
@@ -107,7 +107,7 @@ private slots:
             << Files{{"ACEHT;TACHE;CHATE;HATEC", "ABEST;BETAS;BATES;TABES", "", "S"}} << "pluriels OK";
 
         QTest::newRow("listed left halves are swapped")
-            << Command::QrnInv << QStringList{"ABC;DEF", "XYZ;UVW", "XYZW", "AB", ""} << QStringList{"ABC", "XY"}
+            << Command::QrnInv << QStringList{"ABC;DEF", "XYZ;UVW", "XYZW", "AB", ""} << QStringList{"ABC", "XY", ""}
             << Files{{"DEF;ABC", "XYZ;UVW", "ZW;XY", "AB", ""}} << " OK";
 
         QTest::newRow("anagrams of a reference pair go")
@@ -132,6 +132,18 @@ private slots:
         const workshop::TextOutput out = workshop::run(command, source, reference);
         QCOMPARE(out.files, files);
         QCOMPARE(out.status, status);
+    }
+
+    // The key of the last line is compared with no line after it, however
+    // long the file.
+    void assemblyTakesLongFiles() {
+        QStringList source;
+        for (int i = 0; i < 6000; ++i) source << QString("%1;A%1").arg(i, 5, 10, QChar('0'));
+        source << "99999;B99999" << "99999;C99999";
+        const QStringList out = workshop::run(Command::RallongesAssemblage, source).files.value(0);
+        QCOMPARE(out.size(), 6001);
+        QCOMPARE(out.first(), QString("00000;A00000"));
+        QCOMPARE(out.last(), QString("?99999;BC"));
     }
 
     // Every command writes each line it keeps with CR LF and reads a source

@@ -112,6 +112,9 @@ private slots:
         QFile source("mots.txt");
         QVERIFY(source.open(QIODevice::ReadOnly));
         QCOMPARE(source.readAll(), QByteArray("CHIEN\r\nETE*\r\n"));
+        auto *quit = w.findChild<QPushButton *>("Command2");
+        QVERIFY(status->geometry().intersects(quit->geometry())); // the long text reaches under it
+        QCOMPARE(w.childAt(quit->geometry().center()), quit);
 
         QVERIFY(QDir::setCurrent(home));
     }
