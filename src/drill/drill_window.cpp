@@ -2,8 +2,12 @@
 
 #include "common/clock.h"
 #include "common/paths.h"
+#include "end_of_list.h"
 #include "series.h"
 #include "users/reglages.h"
+#include "widgets/sound_player.h"
+
+#include <QKeyEvent>
 
 #include <QFrame>
 #include <QPixmap>
@@ -40,6 +44,7 @@ DrillWindow::DrillWindow(const Reglages &reglages, DrillHost &host, ListKind kin
     connect(&Timer2, &QTimer::timeout, this, &DrillWindow::Timer2_Timer);
     connect(&Timer3, &QTimer::timeout, this, &DrillWindow::Timer3_Timer);
     setBackColor(this, kWindow);
+    play = [](const QString &file) { playSound(file); };
 }
 
 bool DrillWindow::criterionFree() const {
@@ -76,6 +81,7 @@ void DrillWindow::buildTiles(int tileLeft, int tileTop) {
         setFontSize(b, 27.75);
         setBackColor(b, kTileRest);
         b->setFocusPolicy(Qt::ClickFocus);
+        connect(b, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         Command1.append(b);
     }
     // Command2 is the Default button while an answer box has the focus:
@@ -83,6 +89,7 @@ void DrillWindow::buildTiles(int tileLeft, int tileTop) {
     Command2 = makeButton("Command2", "Command2");
     placeTw(Command2, tileLeft + 840 * 8, tileTop, 135, 495);
     Command2->raise();
+    connect(Command2, &QPushButton::clicked, this, &DrillWindow::Command2_Click);
     setDefaultButton(Command2);
 }
 
@@ -94,12 +101,15 @@ void DrillWindow::buildTypingArea(int left, int top) {
     setBackColor(recherche, kAnswerRest);
     valider = makeButton("valider", "Valider");
     placeTw(valider, left + 4320, top, 1400, 555);
+    connect(valider, &QPushButton::clicked, this, &DrillWindow::valider_Click);
 }
 
 void DrillWindow::buildCounterPanel() {
     restart = makeButton("restart", QString::fromUtf8("Nouvelle série(F8)"));
     placeTw(restart, 480, 8160, 2520, 495);
     restart->setEnabled(false);
+    connect(restart, &QPushButton::clicked, this, &DrillWindow::restart_Click);
+    watchKeys(restart);
     Label4 = makeLabel("Label4", "Tirages restants :", false);
     placeTw(Label4, 480, 8820, 1800, 300);
     motsleft = makeBox("motsleft", false);
@@ -142,6 +152,7 @@ void DrillWindow::buildClockPanel() {
     corriger = makeButton("corriger", "Corriger (F12)");
     placeTw(corriger, x, 8160, 2520, 495);
     corriger->setEnabled(false);
+    connect(corriger, &QPushButton::clicked, this, &DrillWindow::corriger_Click);
     score = makeLabel("score", QString(), true);
     tps = makeLabel("tps", QString(), true);
     for (QLabel *l : {score, tps}) {
@@ -157,10 +168,12 @@ void DrillWindow::buildClockPanel() {
     placeTw(Label8, x, 9360, 1800, 300);
     Command5 = makeButton("Command5", "Pause");
     placeTw(Command5, x, 9840, 1500, 495);
+    connect(Command5, &QPushButton::clicked, this, &DrillWindow::Command5_Click);
 
     Check1 = new QCheckBox(this);
     Check1->setObjectName("Check1");
     Check1->setChecked(true);
+    connect(Check1, &QCheckBox::clicked, this, &DrillWindow::Check1_Click);
     placeTw(Check1, right - 2900, 8100, 300, 300);
     Label3 = makeLabel("Label3", "TEMPS", false);
     placeTw(Label3, right - 2500, 8100, 1200, 300);
@@ -182,11 +195,13 @@ void DrillWindow::buildClockPanel() {
 void DrillWindow::buildTopRight(int left) {
     Command3 = makeButton("Command3", "Changer de police");
     placeTw(Command3, left, 120, 2200, 495);
+    connect(Command3, &QPushButton::clicked, this, &DrillWindow::Command3_Click);
     police = makeLabel("police", "1", true);
     placeTw(police, left + 2300, 200);
     quitter = makeButton("quitter", "Retour au sommaire");
     placeTw(quitter, left + 2700, 120, 2200, 495);
     setBackColor(quitter, kSysHighlight);
+    connect(quitter, &QPushButton::clicked, this, &DrillWindow::quitter_Click);
     Label7 = makeLabel("Label7", QString(), true);
     setFontName(Label7, "Arial");
     setFontSize(Label7, 20.25);
@@ -275,6 +290,161 @@ void DrillWindow::Timer2_Timer() {
 
 void DrillWindow::Timer3_Timer() {
     if (tempsligne < 32767) tempsligne = tempsligne + 1;
+}
+
+void DrillWindow::Command2_Click() { moveFocus(solution[nextBox(casecourante)]); }
+
+void DrillWindow::valider_Click() {
+    QLineEdit *box = solution[casecourante];
+    box->setText(recherche->text()); // the box's own length limit applies
+    recherche->clear();
+    moveFocus(box);
+    Command2_Click();
+    // While paused the typing area is disabled: the focus stays in the next box.
+    if (recherche->isEnabled()) moveFocus(recherche);
+}
+
+void DrillWindow::Command1_Click(int index) {
+    markCurrent();
+    if (lettre == -1) {
+        lettre = index;
+        return;
+    }
+    QPushButton *picked = Command1[lettre];
+    QPushButton *clicked = Command1[index];
+    if (!picked->text().isEmpty() && !clicked->text().isEmpty()) {
+        const int x = picked->x();
+        picked->move(clicked->x(), picked->y());
+        clicked->move(x, clicked->y());
+    }
+    lettre = -1;
+}
+
+void DrillWindow::Command3_Click() {
+    static const char *fonts[] = {"Arial", "Verdana", "Times New Roman", "Lucida Sans", "Georgia"};
+    const QString name = QString::fromLatin1(fonts[std::clamp(numpolice, 1, 5) - 1]);
+    for (QLineEdit *t : tirage) setFontName(t, name);
+    for (int b = 0; b < answerBoxesInUse(); ++b) setFontName(solution[b], name);
+    numpolice = numpolice + 1;
+    if (numpolice == 6) numpolice = 1;
+    setCaption(police, QString::number(numpolice));
+}
+
+void DrillWindow::Command5_Click() {
+    if (!isPaused()) {
+        Timer1.stop();
+        Timer2.stop();
+        recherche->setEnabled(false);
+        Command5->setText("Reprendre");
+        for (int b = 0; b < answerBoxesInUse(); ++b) solution[b]->setReadOnly(true);
+    } else {
+        if (corriger->isEnabled()) Timer1.start();
+        Timer2.start();
+        recherche->setEnabled(true);
+        Command5->setText("Pause");
+        for (int b = 0; b < answerBoxesInUse(); ++b) solution[b]->setReadOnly(false);
+    }
+}
+
+void DrillWindow::Check1_Click() {
+    const bool shown = Check1->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *>{temps, tempstot, Label1, Label2}) w->setVisible(shown);
+}
+
+void DrillWindow::restart_Click() {
+    setBusy(true);
+    nouvelleserie();
+}
+
+void DrillWindow::corriger_Click() { corrigerserie(); }
+
+void DrillWindow::quitter_Click() {
+    for (QPushButton *b : Command1) setBackColor(b, kTileRest);
+    Timer1.stop();
+    Timer2.stop();
+    Timer3.stop();
+    resetOnReturn();
+    chrono = 0;
+    lettre = -1;
+    seriesfaites = 0;
+    setCaption(nbseries, QString::fromUtf8("0 série déjà réalisée."));
+    letEventsRun();
+    hide();
+    host_.retourAuSommaire();
+}
+
+bool DrillWindow::controlKeyDown(QWidget *w, int key) {
+    if (w == restart) {
+        if (key == Qt::Key_F8 && restart->isEnabled()) restart_Click();
+        return false;
+    }
+    if (w == recherche) return recherche_KeyDown(key);
+    const int b = solution.indexOf(static_cast<QLineEdit *>(w));
+    if (b < 0) return false;
+    return solution_KeyDown(b, key);
+}
+
+bool DrillWindow::formKeys(int key) {
+    if (key == Qt::Key_F12) {
+        if (corriger->isEnabled()) corriger_Click();
+        return true;
+    }
+    if (key == Qt::Key_F8) {
+        if (restart->isEnabled()) restart_Click();
+        return true;
+    }
+    return false;
+}
+
+void DrillWindow::formKeyDown(int key) { formKeys(key); }
+
+bool DrillWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == recherche && event->type() == QEvent::MouseButtonPress) {
+        const bool r = FormBase::eventFilter(watched, event);
+        recherche_Click();
+        return r;
+    }
+    return FormBase::eventFilter(watched, event);
+}
+
+void DrillWindow::lostFocus(QWidget *w) {
+    const int b = solution.indexOf(static_cast<QLineEdit *>(w));
+    if (b >= 0) solution_LostFocus(b);
+}
+
+void DrillWindow::limitLength(QLineEdit *box, const QString &draw) {
+    const QString text = box->text();
+    if (text.size() > draw.size()) {
+        box->setText(text.left(text.size() - 1)); // runs the change handler once more
+        beep();
+    }
+}
+
+void DrillWindow::endOfList(long long den, long long fautes, bool soundFirst) {
+    // The result is recorded first: a drill whose history line could not be
+    // written is not greeted as a success.
+    const bool recorded = writeHistory(den, fautes);
+    auto sound = [&] {
+        if (recorded && playsEndSound(host_.sonCoche() ? 1 : 0)) play(kEndSoundFile);
+    };
+    if (soundFirst) sound();
+    Timer2.stop();
+    setBackColor(tempstot, endlook::totalClockColour);
+    for (QPushButton *b : Command1) setBackColor(b, endlook::tilesColour);
+    motsleft->setText(endlook::drawsLeft);
+    if (recorded) afficherlettres(endlook::tiles);
+    if (!soundFirst) sound();
+    restart->setEnabled(false);
+}
+
+bool DrillWindow::writeHistory(long long den, long long fautes) {
+    // No history line for a drill that started with no draw.
+    const auto line = historyLineFor(den, fautes, host_.toue(), fich, clock());
+    if (!line) return true;
+    QString error;
+    if (appendHistory(host_.util(), *line, &error)) return true;
+    showError(this, QString::fromUtf8("Le résultat n'a pas pu être inscrit dans l'historique.\n%1").arg(error));
+    return false;
 }
 
 bool DrillWindow::commencer(const QString &fichier, QString *error) {

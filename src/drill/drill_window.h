@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+
 namespace tv {
 
 struct Reglages;
@@ -47,6 +49,21 @@ public:
     void Timer1_Timer();
     void Timer2_Timer();
     void Timer3_Timer();
+
+    // What the player's buttons do (public so that tests can press them).
+    void Command2_Click();          // the next answer box
+    void valider_Click();           // the typing area into the current box
+    void Command1_Click(int index); // a letter tile: pick or swap
+    void Command3_Click();          // the next font
+    void Command5_Click();          // pause or resume
+    void Check1_Click();            // clocks shown or hidden
+    void restart_Click();           // a new series
+    void corriger_Click();          // correct the series
+    void quitter_Click();           // back to the menu
+    bool isPaused() const { return Command5->text() != QLatin1String("Pause"); }
+
+    // Plays the end-of-list sound; tests may replace it.
+    std::function<void(const QString &)> play;
 
     // The controls, named as the program refers to them.
     QList<QLineEdit *> tirage;
@@ -110,6 +127,40 @@ public:
     virtual void corrigerserie() = 0;
 
 protected:
+    // The box that Command2 (Enter) moves to from box b.
+    virtual int nextBox(int b) const = 0;
+    // Answer boxes in use: 30 rows, or 10 rows of nbcol columns.
+    virtual int answerBoxesInUse() const = 0;
+    // Marks the current row again (after a tile took the focus).
+    virtual void markCurrent() = 0;
+    // The key handler of answer box b; true when the key is used up.
+    virtual bool solution_KeyDown(int b, int key) = 0;
+    virtual bool recherche_KeyDown(int) { return false; }
+    virtual void recherche_Click() = 0;
+    virtual void solution_LostFocus(int b) = 0;
+    virtual void recherche_GotFocus() = 0;
+    // The steps of "Retour au sommaire" that differ: the countdown's reset
+    // and the fault counter's label.
+    virtual void resetOnReturn() = 0;
+
+    // F12 corrects and F8 starts a new series, each when its button is
+    // enabled; true for those two keys.
+    bool formKeys(int key);
+    bool controlKeyDown(QWidget *w, int key) override;
+    void formKeyDown(int key) override;
+    bool queryClose() override { return false; }
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void lostFocus(QWidget *w) override;
+
+    // The length limit of an answer box or of the typing area: a text longer
+    // than the draw loses its last character, with a beep.
+    void limitLength(QLineEdit *box, const QString &draw);
+    // End of the list: the look of a finished drill, the sound (before the
+    // look or after it) and the history line.
+    void endOfList(long long den, long long fautes, bool soundFirst);
+    // True when the line is written or none is due.
+    bool writeHistory(long long den, long long fautes);
+
     // commencer's steps once the list is read, in the window's order.
     virtual bool commencerSteps(const QString &fichier, ListContent &&content) = 0;
     // Top-left corner (twips) of the markers of row or box i.

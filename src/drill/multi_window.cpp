@@ -39,6 +39,7 @@ Multi::Multi(const Reglages &reglages, DrillHost &host, QWidget *parent)
         watchFocus(s);
         watchKeys(s);
         upperCaseTyping(s);
+        connect(s, &QLineEdit::textChanged, this, [this, b] { limitLength(solution[b], tirage[b % 10]->text()); });
     }
     for (int m = 0; m < MarkerCount; ++m) {
         static const char *names[MarkerCount] = {"Image1", "Image2", "Image3", "Image4", "Image5"};
@@ -57,6 +58,7 @@ Multi::Multi(const Reglages &reglages, DrillHost &host, QWidget *parent)
 
     affiches.fill(-1, kMultiRows);
     Form_Load();
+    setKeyPreview(true);
 }
 
 void Multi::Form_Load() {
@@ -144,7 +146,65 @@ void Multi::corrigerserie() {
     corriger->setEnabled(false);
 }
 
+int Multi::nextBox(int b) const {
+    const int n = pool.nbcol;
+    const int c = b / 10 + 1;
+    if (c < n) return b + 10;
+    if (b == 10 * n - 1) return 0; // the last box goes back to the first
+    return b - 10 * (n - 1) + 1;
+}
+
+void Multi::markCurrent() {
+    setBackColor(tirage[casecourante % 10], kDrawCurrent);
+    setBackColor(solution[casecourante], kAnswerCurrent);
+}
+
+bool Multi::solution_KeyDown(int b, int key) {
+    casecourante = b;
+    const int n = pool.nbcol;
+    const int r = b % 10;
+    const int c = b / 10 + 1;
+    switch (key) {
+    case Qt::Key_Down: moveFocus(solution[b == 10 * n - 1 ? b - 9 : b + 1]); return true;
+    case Qt::Key_Right: Command2_Click(); return true;
+    case Qt::Key_Left: moveFocus(solution[c == 1 ? r + 10 * (n - 1) : b - 10]); return true;
+    case Qt::Key_Up: moveFocus(solution[b == 0 ? 9 : b - 1]); return true;
+    default: return formKeys(key);
+    }
+}
+
+bool Multi::recherche_KeyDown(int key) {
+    formKeys(key);
+    return false;
+}
+
+void Multi::recherche_GotFocus() { setDefaultButton(valider); }
+
+void Multi::recherche_Click() {
+    setDefaultButton(valider);
+    setBackColor(tirage[casecourante % 10], kDrawRest);
+    setBackColor(solution[casecourante], kAnswerCurrent);
+}
+
+void Multi::solution_LostFocus(int b) {
+    Timer3.stop();
+    const int r = b % 10;
+    if (!tirage[r]->text().isEmpty() && corriger->isEnabled()) {
+        setBackColor(tirage[r], kDrawRest);
+        setBackColor(solution[b], kAnswerRest);
+    }
+}
+
+void Multi::resetOnReturn() {
+    fixertemps();
+    setCaption(nbftotal, "0");
+}
+
 void Multi::gotFocus(QWidget *w) {
+    if (w == recherche) {
+        recherche_GotFocus();
+        return;
+    }
     const int b = solution.indexOf(static_cast<QLineEdit *>(w));
     if (b >= 0) solution_GotFocus(b);
 }

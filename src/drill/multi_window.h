@@ -3,6 +3,7 @@
 // of 10 rows with one answer box per solution column.
 
 #include "drill_window.h"
+#include "series.h"
 
 namespace tv {
 
@@ -30,6 +31,15 @@ public:
     int nbcol() const { return pool.nbcol; }
 
 protected:
+    int nextBox(int b) const override;
+    int answerBoxesInUse() const override { return kMultiRows * pool.nbcol; }
+    void markCurrent() override;
+    bool solution_KeyDown(int b, int key) override;
+    bool recherche_KeyDown(int key) override;
+    void recherche_Click() override;
+    void solution_LostFocus(int b) override;
+    void recherche_GotFocus() override;
+    void resetOnReturn() override;
     bool commencerSteps(const QString &fichier, ListContent &&content) override;
     QPoint markerPlace(int b) const override;
     void gotFocus(QWidget *w) override;

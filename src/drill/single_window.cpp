@@ -1,6 +1,8 @@
 #include "single_window.h"
 
 #include "common/clock.h"
+#include "end_of_list.h"
+#include "revision.h"
 #include "series.h"
 #include "users/reglages.h"
 
@@ -35,6 +37,7 @@ Form1::Form1(const Reglages &reglages, DrillHost &host, QWidget *parent)
         watchFocus(s);
         watchKeys(s);
         upperCaseTyping(s);
+        connect(s, &QLineEdit::textChanged, this, [this, r] { solution_Change(r); });
     }
     for (int m = 0; m < MarkerCount; ++m) {
         static const char *names[MarkerCount] = {"Image1", "Image2", "Image3", "Image4", "Image5"};
@@ -50,10 +53,13 @@ Form1::Form1(const Reglages &reglages, DrillHost &host, QWidget *parent)
     watchFocus(recherche);
     watchKeys(recherche);
     upperCaseTyping(recherche);
+    connect(recherche, &QLineEdit::textChanged, this, &Form1::recherche_Change);
+    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
 
     affiches.fill(-1, kSingleRows);
     etatligne.fill(-1, kSingleRows + 1);
     Form_Load();
+    setKeyPreview(true);
 }
 
 void Form1::Form_Load() {
@@ -104,6 +110,7 @@ bool Form1::commencerSteps(const QString &fichier, ListContent &&content) {
     setCaption(Label7, host_.nombase());
     fich = fichier;
     nbfautes = 0;
+    failed.clear();
     const QString lastDraw = content.lastDraw;
     pool.load(std::move(content), ListKind::Single);
     nbdepart = pool.nbtirages();
@@ -150,15 +157,157 @@ void Form1::nouvelleserie() {
 }
 
 void Form1::corrigerserie() {
-    // The series closes: the countdown and the answer-box clock stop and the
-    // next series can be asked for.
     Timer1.stop();
     Timer3.stop();
     restart->setEnabled(true);
+
+    SingleCorrectionInput in;
+    for (QLineEdit *e : solution) in.typed << e->text();
+    in.affiches = affiches;
+    in.etatligne = etatligne;
+    in.critere = Critere::fromTexts(Label6->text(), seuiltxt->text());
+    in.tempsligne = tempsligne;
+    // In time mode the row the player is in is judged as leaving it would.
+    in.focusedRow = solution.indexOf(qobject_cast<QLineEdit *>(focusedControl()));
+    in.typ = host_.typ();
+    in.toue = host_.toue();
+    in.app = host_.apprentissage();
+    in.restant = restant;
+    in.tempsserie = tempsserie;
+    in.seriesfaites = seriesfaites;
+    const SingleCorrection c = tv::corrigerserie(in, pool, failed, markers_.tables());
+    applyCorrection(c);
+}
+
+void Form1::applyCorrection(const SingleCorrection &c) {
+    for (int k = 0; k < kRows; ++k) {
+        const RowCorrection &row = c.rows[k];
+        if (!row.judged) continue;
+        images[Ods5][k]->setVisible(row.markers.ods5 || images[Ods5][k]->isVisibleTo(this));
+        images[Ods6][k]->setVisible(row.markers.ods6 || images[Ods6][k]->isVisibleTo(this));
+        images[Ods7][k]->setVisible(row.markers.ods7 || images[Ods7][k]->isVisibleTo(this));
+        images[Ppi][k]->setVisible(row.markers.vbi || images[Ppi][k]->isVisibleTo(this));
+        images[Inv][k]->setVisible(row.markers.inv || images[Inv][k]->isVisibleTo(this));
+        if (row.flat) {
+            tirage[k]->setFrame(false);
+            solution[k]->setFrame(false);
+        }
+        tirage[k]->setToolTip(row.drawTooltip);
+        solution[k]->setToolTip(row.answerTooltip);
+    }
+    etatligne = c.etatligne;
+    if (c.voyant != Voyant::Unchanged) setCaption(voyant, voyantText(c.voyant));
     corriger->setEnabled(false);
+    for (int k = 0; k < kRows; ++k) {
+        const RowCorrection &row = c.rows[k];
+        if (!row.judged) continue;
+        setBackColor(solution[k], row.answerColour);
+        solution[k]->setText(row.answerText);
+        setStrikeOut(solution[k], row.strikeOut);
+        tirage[k]->setText(row.drawText);
+        if (row.setDrawColour) setBackColor(tirage[k], row.drawColour);
+    }
+    if (!c.revisionLines.isEmpty()) {
+        QString error;
+        if (!appendToRevision(revisionPath(host_.util(), fich), c.revisionLines, nullptr, &error))
+            showError(this, QString::fromUtf8("Le fichier de révision n'a pas pu être complété.\n%1").arg(error));
+    }
+    tv::applyCorrection(c, pool, failed);
+    nbfautes = c.nbfautes;
+    if (bilan(pool, c.eliminated)) {
+        endOfList(nbdepart, nbfautes, false);
+        setBackColor(quitter, endlook::returnButtonColour);
+        if (nbdepart > 0) pourc = double(nbdepart - nbfautes) / nbdepart;
+    }
+    setCaption(score, c.score);
+    score->show();
+    seriesfaites = c.seriesfaites;
+    setCaption(nbseries, c.nbseries);
+    setCaption(nbftot, c.nbftot);
+    setCaption(tps, c.tps);
+    tps->show();
+}
+
+void Form1::colourRows(int current) {
+    for (int i = 0; i < kRows; ++i) {
+        setBackColor(tirage[i], i == current ? kDrawCurrent : kDrawRest);
+        setBackColor(solution[i], i == current ? kAnswerCurrent : kAnswerRest);
+    }
+}
+
+void Form1::markCurrent() {
+    setBackColor(tirage[casecourante], kDrawCurrent);
+    setBackColor(solution[casecourante], kAnswerCurrent);
+}
+
+bool Form1::solution_KeyDown(int, int key) {
+    switch (key) {
+    case Qt::Key_Down: Command2_Click(); return true;
+    case Qt::Key_Up: moveFocus(solution[casecourante == 0 ? kRows - 1 : casecourante - 1]); return true;
+    default: return formKeys(key);
+    }
+}
+
+void Form1::recherche_GotFocus() {
+    setDefaultButton(valider);
+    colourRows(casecourante);
+}
+
+void Form1::recherche_Click() {
+    setDefaultButton(valider);
+    setBackColor(tirage[casecourante], kDrawRest);
+    setBackColor(solution[casecourante], kAnswerCurrent);
+}
+
+void Form1::solution_LostFocus(int r) {
+    Timer3.stop();
+    if (!corriger->isEnabled() || affiches.value(r, -1) == -1) return;
+    if (criterionMode() == u's') {
+        const Voyant v = judgeInTime(solution[r]->text(), pool.sol(affiches[r]), tempsligne,
+                                     Critere::fromTexts(Label6->text(), seuiltxt->text()).threshold,
+                                     etatligne[r]);
+        if (v != Voyant::Unchanged) setCaption(voyant, voyantText(v));
+    }
+    setBackColor(tirage[r], kDrawRest);
+    setBackColor(solution[r], kAnswerRest);
+}
+
+void Form1::solution_Change(int r) {
+    if (host_.typ() == QLatin1String("rallong")) return;
+    limitLength(solution[r], tirage[r]->text());
+}
+
+void Form1::recherche_Change() {
+    if (host_.typ() == QLatin1String("rallong")) return;
+    limitLength(recherche, tirage[casecourante]->text());
+}
+
+void Form1::Command4_Click() {
+    if (criterionMode() == u'r') {
+        setCaption(Label5, "Eliminer un mot trouvé en moins de");
+        seuiltxt->move(seuiltxt->x() + tw(1100), seuiltxt->y());
+        seuiltxt->setText("5");
+        Label6->move(Label6->x() + tw(1100), Label6->y());
+        setCaption(Label6, "secondes.");
+    } else {
+        setCaption(Label5, QString::fromUtf8("Eliminer un mot après"));
+        setCaption(Label6, QString::fromUtf8("réussites."));
+        seuiltxt->move(tw(leftTw(Label5) + widthTw(Label5) + 120), seuiltxt->y());
+        seuiltxt->setText("1");
+        Label6->move(tw(leftTw(seuiltxt) + 350), Label6->y());
+    }
+}
+
+void Form1::resetOnReturn() {
+    restant = seriesTime(reglages_.tempsparmot);
+    setCaption(nbftot, "0");
 }
 
 void Form1::gotFocus(QWidget *w) {
+    if (w == recherche) {
+        recherche_GotFocus();
+        return;
+    }
     const int r = solution.indexOf(static_cast<QLineEdit *>(w));
     if (r >= 0) solution_GotFocus(r);
 }
@@ -171,10 +320,7 @@ void Form1::solution_GotFocus(int r) {
             tempsligne = 0;
             Timer3.start();
         }
-        for (int i = 0; i < kSingleRows; ++i) {
-            setBackColor(tirage[i], i == r ? kDrawCurrent : kDrawRest);
-            setBackColor(solution[i], i == r ? kAnswerCurrent : kAnswerRest);
-        }
+        colourRows(r);
     }
     afficherlettres(tirage[r]->text());
 }

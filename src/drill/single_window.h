@@ -1,7 +1,9 @@
 #pragma once
 // Form1: the drill of lists with one solution per draw, 30 rows a series.
 
+#include "correction_single.h"
 #include "drill_window.h"
+#include "markers.h"
 
 namespace tv {
 
@@ -14,7 +16,12 @@ public:
     void nouvelleserie() override;
     void corrigerserie() override;
 
+    // Switches the criterion between successes and time.
+    void Command4_Click();
+
     QLabel *nbftot = nullptr;
+    FailedLines failed;   // the lines failed in this drill, each once
+    double pourc = 0;     // the drill's result when the list is finished
     QList<int> etatligne; // time mode: -1 not judged, 1 found in time, 0 failed
     int nbdepart = 0;     // draws in the pool when the drill started
     int nbfautes = 0;     // distinct lines failed in the drill
@@ -23,12 +30,26 @@ public:
     QChar criterionMode() const;
 
 protected:
+    int nextBox(int b) const override { return b >= kRows - 1 ? 0 : b + 1; }
+    int answerBoxesInUse() const override { return kRows; }
+    void markCurrent() override;
+    bool solution_KeyDown(int b, int key) override;
+    void recherche_Click() override;
+    void solution_LostFocus(int r) override;
+    void recherche_GotFocus() override;
+    void resetOnReturn() override;
     bool commencerSteps(const QString &fichier, ListContent &&content) override;
     QPoint markerPlace(int i) const override;
     void gotFocus(QWidget *w) override;
 
 private:
+    static constexpr int kRows = 30;
     void Form_Load();
+    void solution_Change(int r);
+    void recherche_Change();
+    void colourRows(int current);
+    void applyCorrection(const SingleCorrection &c);
+    MarkerLibrary markers_;
     void setUpCriterion();
     void solution_GotFocus(int r);
 };

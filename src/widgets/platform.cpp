@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPalette>
 
 namespace tv {
@@ -105,6 +106,20 @@ void beep() {
 }
 int beepCount() { return g_beeps; }
 
+namespace {
+ErrorSink g_errorSink = nullptr;
+}
+
+void showError(QWidget *parent, const QString &text) {
+    if (g_errorSink) {
+        g_errorSink(text);
+        return;
+    }
+    QMessageBox::warning(parent, QStringLiteral("Tiravox"), text);
+}
+
+void setErrorSink(ErrorSink sink) { g_errorSink = sink; }
+
 void letEventsRun() {
     if (g_lettingEventsRun) return;
     g_lettingEventsRun = true;
@@ -150,6 +165,14 @@ void FormBase::upperCaseTyping(QLineEdit *e) {
 
 void FormBase::moveFocus(QWidget *target) {
     if (!target || !target->isEnabled() || !target->isVisibleTo(this)) return;
+    if (current_ == target) {
+        // Already there (the window's activation may have put it there
+        // silently): the control is entered again, so its handler runs on
+        // the state as it is now.
+        target->setFocus(Qt::OtherFocusReason);
+        if (focusWatched_.contains(target)) gotFocus(target);
+        return;
+    }
     if (isActiveWindow() && isVisible()) {
         target->setFocus(Qt::OtherFocusReason);
         return;
@@ -157,7 +180,6 @@ void FormBase::moveFocus(QWidget *target) {
     // The window is not active: Qt only records the focus child, without
     // focus events, so the handlers are run here in the order a move has.
     QWidget *left = current_;
-    if (left == target) return;
     current_ = target;
     if (left && focusWatched_.contains(left)) lostFocus(left);
     target->setFocus(Qt::OtherFocusReason);
@@ -171,7 +193,9 @@ bool FormBase::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::FocusIn:
     case QEvent::FocusOut: {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        // Switching windows or opening a popup is not a move between controls.
+        if (event->type() == QEvent::FocusIn) current_ = w;
+        // Switching windows or opening a popup is not a move between controls:
+        // the control keeps its place but no handler runs.
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
         if (event->type() == QEvent::FocusIn) {
             current_ = w;

@@ -57,6 +57,12 @@ int widthTw(const QWidget *w);
 void beep();
 int beepCount();
 
+// Shows an error's description to the player in one message box. Tests
+// (and anything without a screen) can take the messages instead.
+void showError(QWidget *parent, const QString &text);
+using ErrorSink = void (*)(const QString &text);
+void setErrorSink(ErrorSink sink); // nullptr: message boxes again
+
 // Starts a timer unless it already runs.
 inline void startIfStopped(QTimer &t) {
     if (!t.isActive()) t.start();
@@ -82,7 +88,8 @@ public:
 
     // Moves the focus by code: the lost-focus handler of the control left
     // runs, then the got-focus handler of the control entered, whether or
-    // not the window is active.
+    // not the window is active. Moving to the control that already has the
+    // focus runs its got-focus handler again.
     void moveFocus(QWidget *target);
     // The control that has, or last had, the focus in this window.
     QWidget *focusedControl() const { return current_; }

@@ -13,6 +13,11 @@
 using namespace tv;
 using namespace tv::drillcolors;
 
+namespace {
+QStringList g_errors; // messages the windows showed to the player
+void recordError(const QString &text) { g_errors << text; }
+} // namespace
+
 // Each test runs in a fresh data folder (the current folder) holding the
 // marker pictures and whatever lists it writes.
 class TestDrillWindows : public QObject {
@@ -38,6 +43,7 @@ private slots:
     void initTestCase() {
         home_ = QDir::currentPath();
         setClock(&clock_);
+        setErrorSink(recordError);
     }
     void init() {
         dir_ = new QTemporaryDir;
@@ -47,11 +53,14 @@ private slots:
             QFile::copy(TV_DATA "/images/" + f, "images/" + f);
         host_ = SimpleHost();
         host_.title = "Liste d'essai";
+        QDir().mkpath(host_.user);
+        g_errors.clear();
         reglages_ = Reglages::newUser();
         reglages_.affecterechantillons(reglages_.nbechantillon);
         clock_.seconds += 1.5;
     }
     void cleanup() {
+        QVERIFY2(g_errors.isEmpty(), qPrintable(g_errors.join('\n')));
         QDir::setCurrent(home_);
         delete dir_;
     }
@@ -258,10 +267,14 @@ private slots:
         QVERIFY(w.corriger->isEnabled());
         w.Timer1_Timer();
         QCOMPARE(w.temps->text(), "0:00");
+        // the correction ran: nothing to judge, the list is finished at once
         QVERIFY(!w.corriger->isEnabled());
-        QVERIFY(w.restart->isEnabled());
+        QVERIFY(!w.restart->isEnabled());
         QVERIFY(!w.Timer1.isActive());
-        QVERIFY(w.Timer2.isActive()); // the total clock runs on
+        QVERIFY(!w.Timer2.isActive());
+        QCOMPARE(w.score->text(), "0/0");
+        QCOMPARE(w.Command1[0]->text(), "B");
+        QVERIFY(!QFile::exists("demo/hist.dat")); // no history line for a drill without draws
     }
 
     void totalClockRunsAcrossSeries() {

@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QTest>
+
+#include "support/typing.h"
 #include <QWindow>
 
 using namespace tv;
@@ -56,15 +58,6 @@ protected:
     }
     bool queryClose() override { return !refuseClose; }
 };
-
-// Types a text key by key, as a keyboard would (accented letters included).
-void typeText(QWidget *w, const QString &text) {
-    for (QChar c : text) {
-        const int key = c.unicode() < 128 ? QChar(c).toUpper().unicode() : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Press, w, Qt::Key(key), QString(c), Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, w, Qt::Key(key), QString(c), Qt::NoModifier);
-    }
-}
 
 } // namespace
 
