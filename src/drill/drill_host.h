@@ -1,11 +1,31 @@
 #pragma once
 // What a drill window needs from the rest of the program: the menu's
-// choices for the drill being started, the options window's "Son" box, and
-// the way back to the menu.
+// choices for the drill being started and the way back to the menu
+// (DrillHost), and whether the end-of-list sound is wanted (SonSwitch).
+
+#include "users/reglages.h"
 
 #include <QString>
 
 namespace tv {
+
+// The "Son" box: the options window's box while that window is open, else
+// the settings record's `son`.
+class SonSwitch {
+public:
+    virtual ~SonSwitch() = default;
+    virtual bool sonCoche() const = 0;
+};
+
+// The settings record's answer, used while the options window is closed.
+class ReglagesSon final : public SonSwitch {
+public:
+    explicit ReglagesSon(const Reglages &r) : r_(r) {}
+    bool sonCoche() const override { return r_.son == 1; }
+
+private:
+    const Reglages &r_;
+};
 
 class DrillHost {
 public:
@@ -15,7 +35,6 @@ public:
     virtual QString typ() const = 0;     // "rallong" for one-letter extension lists
     virtual QString nombase() const = 0; // the list's title
     virtual bool apprentissage() const = 0; // the learning box is ticked
-    virtual bool sonCoche() const = 0;      // the "Son" box is ticked
     // Shows the menu and refreshes its result columns.
     virtual void retourAuSommaire() = 0;
 };
@@ -29,7 +48,6 @@ public:
     QString type;
     QString title;
     bool learning = false;
-    bool sound = false;
     int returns = 0;
 
     QString util() const override { return user; }
@@ -37,7 +55,6 @@ public:
     QString typ() const override { return type; }
     QString nombase() const override { return title; }
     bool apprentissage() const override { return learning; }
-    bool sonCoche() const override { return sound; }
     void retourAuSommaire() override { ++returns; }
 };
 

@@ -37,7 +37,7 @@ QString indexed(const QString &name, int i) { return QStringLiteral("%1(%2)").ar
 } // namespace
 
 DrillWindow::DrillWindow(const Reglages &reglages, DrillHost &host, ListKind kind, QWidget *parent)
-    : FormBase(parent), reglages_(reglages), host_(host) {
+    : FormBase(parent), reglages_(reglages), host_(host), reglagesSon_(reglages) {
     pool.kind = kind;
     for (QTimer *t : {&Timer1, &Timer2, &Timer3}) t->setInterval(1000);
     connect(&Timer1, &QTimer::timeout, this, &DrillWindow::Timer1_Timer);
@@ -425,7 +425,7 @@ void DrillWindow::endOfList(long long den, long long fautes, bool soundFirst) {
     // written is not greeted as a success.
     const bool recorded = writeHistory(den, fautes);
     auto sound = [&] {
-        if (recorded && playsEndSound(host_.sonCoche() ? 1 : 0)) play(kEndSoundFile);
+        if (recorded && playsEndSound(son_->sonCoche() ? 1 : 0)) play(kEndSoundFile);
     };
     if (soundFirst) sound();
     Timer2.stop();

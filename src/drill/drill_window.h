@@ -62,6 +62,10 @@ public:
     void quitter_Click();           // back to the menu
     bool isPaused() const { return Command5->text() != QLatin1String("Pause"); }
 
+    // Where the "Son" box is read; the settings record until the options
+    // window says otherwise.
+    void setSonSwitch(const SonSwitch *s) { son_ = s ? s : &reglagesSon_; }
+
     // Plays the end-of-list sound; tests may replace it.
     std::function<void(const QString &)> play;
 
@@ -187,6 +191,8 @@ protected:
     bool dropPlusAlways_ = false;
     const Reglages &reglages_;
     DrillHost &host_;
+    ReglagesSon reglagesSon_;
+    const SonSwitch *son_ = &reglagesSon_;
 };
 
 } // namespace tv

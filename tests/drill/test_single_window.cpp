@@ -288,15 +288,27 @@ private slots:
     }
 
     void endOfListWritesTheHistory_data() {
+        QTest::addColumn<int>("son");          // the settings record's value
+        QTest::addColumn<int>("optionsBox");   // -1: the options window is closed
         QTest::addColumn<bool>("sound");
-        QTest::newRow("son ticked") << true;
-        QTest::newRow("son unticked") << false;
+        QTest::newRow("son on") << 1 << -1 << true;
+        QTest::newRow("son off") << 0 << -1 << false;
+        QTest::newRow("options box unticked wins") << 1 << 0 << false;
+        QTest::newRow("options box ticked wins") << 0 << 1 << true;
     }
     void endOfListWritesTheHistory() {
+        QFETCH(int, son);
+        QFETCH(int, optionsBox);
         QFETCH(bool, sound);
-        host_.sound = sound;
+        struct Box : SonSwitch {
+            bool ticked = false;
+            bool sonCoche() const override { return ticked; }
+        } box;
+        box.ticked = optionsBox == 1;
+        reglages_.son = int16_t(son);
         std::unique_ptr<Form1> w(open({"T00;S00", "T01;S01"}));
         QVERIFY(w);
+        if (optionsBox >= 0) w->setSonSwitch(&box);
         QVERIFY(tv::touchFile("demo/rev-essai.txt"));
         w->solution[0]->setText("S00");
         QTest::keyClick(w->solution[0], Qt::Key_F12);
@@ -321,7 +333,7 @@ private slots:
         std::unique_ptr<Form1> w(open({"T00;S00"}));
         QVERIFY(w);
         QDir("demo").removeRecursively(); // the user's folder is gone
-        host_.sound = true;
+        reglages_.son = 1;
         w->solution[0]->setText("S00");
         QTest::keyClick(w->solution[0], Qt::Key_F12);
         QCOMPARE(g_errors.size(), 1);
