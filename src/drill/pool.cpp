@@ -2,17 +2,20 @@
 
 #include "common/clock.h"
 
+#include <QHash>
+
+#include <algorithm>
+
 namespace tv {
 
-QList<int> drawWithoutRepetition(int n, int t, PickRemoval removal, RandomSource &random,
-                                 const Clock &clock) {
+namespace {
+
+// The candidate list held whole: n entries, moved as picks leave it.
+QList<int> drawDense(int n, int t, PickRemoval removal, RandomSource &random) {
     QList<int> picks;
-    if (n <= 0 || t <= 0) return picks;
-    t = std::min(t, n);
     QList<int> candidates(n);
     for (int j = 0; j < n; ++j) candidates[j] = j;
     int top = n - 1;
-    random.seed(clock.secondsSinceMidnight());
     picks.reserve(t);
     for (int k = 0; k < t; ++k) {
         const double u = random.next();
@@ -26,6 +29,52 @@ QList<int> drawWithoutRepetition(int n, int t, PickRemoval removal, RandomSource
         --top;
     }
     return picks;
+}
+
+// The same draw for a few picks among many candidates, without building the
+// list: with the last candidate moved into the pick's place, only the
+// places that received a candidate are remembered; with the candidates
+// shifted down, the list stays in increasing order, so place r holds the
+// r-th index not yet picked.
+QList<int> drawSparse(int n, int t, PickRemoval removal, RandomSource &random) {
+    QList<int> picks;
+    picks.reserve(t);
+    QHash<int, int> moved;    // place -> candidate, where it is not the place itself
+    QList<int> pickedInOrder; // picks in increasing order (shift down)
+    int top = n - 1;
+    for (int k = 0; k < t; ++k) {
+        const double u = random.next();
+        int r = static_cast<int>(u * (top + 1));
+        r = std::clamp(r, 0, top);
+        int pick;
+        if (removal == PickRemoval::LastIntoPlace) {
+            pick = moved.value(r, r);
+            moved.insert(r, moved.value(top, top));
+            moved.remove(top);
+        } else {
+            pick = r;
+            for (int p : pickedInOrder)
+                if (p <= pick) ++pick;
+            pickedInOrder.insert(std::lower_bound(pickedInOrder.begin(), pickedInOrder.end(), pick) -
+                                     pickedInOrder.begin(),
+                                 pick);
+        }
+        picks.append(pick);
+        --top;
+    }
+    return picks;
+}
+
+} // namespace
+
+QList<int> drawWithoutRepetition(int n, int t, PickRemoval removal, RandomSource &random,
+                                 const Clock &clock) {
+    if (n <= 0 || t <= 0) return {};
+    t = std::min(t, n);
+    random.seed(clock.secondsSinceMidnight());
+    // A series of 30 among thousands of draws need not lay out all of them.
+    if (qint64(t) * 16 < n) return drawSparse(n, t, removal, random);
+    return drawDense(n, t, removal, random);
 }
 
 void Pool::load(ListContent &&content, ListKind k) {

@@ -5,6 +5,8 @@
 #include "drill/series.h"
 
 #include <QSet>
+
+#include <random>
 #include <QTest>
 
 using namespace tv;
@@ -147,6 +149,18 @@ private slots:
                                     << QList<int>{0, 1};
         QTest::newRow("a source at 1.0 stays inside") << int(PickRemoval::LastIntoPlace) << QList<double>{1.0}
                                                       << 3 << 1 << QList<int>{2};
+        // 1000 candidates: 999 moves into place 0, then 998 into place 499
+        QTest::newRow("many candidates, last into place")
+            << int(PickRemoval::LastIntoPlace) << QList<double>{0.0, 0.5, 0.99, 0.0, 0.502} << 1000 << 5
+            << QList<int>{0, 499, 988, 999, 998};
+        // the last candidate moves into a place that already received one
+        QTest::newRow("many candidates, a moved candidate moves again")
+            << int(PickRemoval::LastIntoPlace) << QList<double>{0.9985, 0.0, 0.0} << 1000 << 3
+            << QList<int>{998, 0, 999};
+        // 1000 candidates shifted down: place r holds the r-th index not picked yet
+        QTest::newRow("many candidates, shift down")
+            << int(PickRemoval::ShiftDown) << QList<double>{0.0, 0.5, 0.0, 0.5} << 1000 << 4
+            << QList<int>{0, 500, 1, 501};
     }
     void drawWithoutRepetition() {
         QFETCH(int, removal);
@@ -159,6 +173,47 @@ private slots:
         clock.seconds = 3723.25;
         QCOMPARE(tv::drawWithoutRepetition(n, t, PickRemoval(removal), random, clock), picks);
         if (t > 0) QCOMPARE(random.lastSeed, 3723.25); // seeded afresh from the clock
+    }
+
+    // Any sequence of picks follows the candidate list laid out whole.
+    void drawFollowsTheWholeCandidateList_data() {
+        QTest::addColumn<int>("removal");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("t");
+        for (auto [removal, name] : {std::pair{PickRemoval::LastIntoPlace, "last into place"},
+                                     std::pair{PickRemoval::ShiftDown, "shift down"}}) {
+            QTest::addRow("%s, 30 of 15000", name) << int(removal) << 15000 << 30;
+            QTest::addRow("%s, 10 of 161", name) << int(removal) << 161 << 10;
+            QTest::addRow("%s, 30 of 40", name) << int(removal) << 40 << 30;
+            QTest::addRow("%s, 64 of 64", name) << int(removal) << 64 << 64;
+        }
+    }
+    void drawFollowsTheWholeCandidateList() {
+        QFETCH(int, removal);
+        QFETCH(int, n);
+        QFETCH(int, t);
+        std::mt19937 rng(n * 31 + t);
+        std::uniform_real_distribution<double> uniform(0.0, 1.0);
+        for (int run = 0; run < 50; ++run) {
+            QList<double> randoms;
+            // a third of the picks fall among the last few places, where
+            // candidates already moved are moved again
+            for (int k = 0; k < t; ++k)
+                randoms << (k % 3 == 1 ? 1.0 - uniform(rng) * 4.0 / (n - k) : uniform(rng));
+            QList<int> candidates(n), expected;
+            for (int j = 0; j < n; ++j) candidates[j] = j;
+            for (int k = 0, top = n - 1; k < t; ++k, --top) {
+                const int r = std::min(int(randoms[k] * (top + 1)), top);
+                expected << candidates[r];
+                if (PickRemoval(removal) == PickRemoval::LastIntoPlace)
+                    candidates[r] = candidates[top];
+                else
+                    candidates.remove(r);
+            }
+            ScriptedRandom random(randoms);
+            FixedClock clock;
+            QCOMPARE(tv::drawWithoutRepetition(n, t, PickRemoval(removal), random, clock), expected);
+        }
     }
 
     void drawIsUniformAndDistinct() {
