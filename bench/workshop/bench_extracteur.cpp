@@ -224,7 +224,7 @@ int main(int argc, char *argv[]) {
          "awk"},
     };
 
-    const int runs = 5;
+    const int runs = 7;
     std::printf("%zu words from /usr/share/dict/french; median of %d runs, milliseconds.\n", words.size(), runs);
     std::printf("extracteur: the whole click (paths checked, files read, command, outputs replaced atomically);\n"
                 "work: the command alone on lines in memory;\n"

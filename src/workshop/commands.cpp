@@ -441,17 +441,28 @@ bool readsReference(Command c) {
 Lines splitLines(QByteArrayView bytes) {
     Lines lines;
     const char *s = bytes.data();
-    const size_t n = static_cast<size_t>(bytes.size());
-    lines.reserve(n / 8 + 1);
-    size_t start = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const char c = s[i];
-        if (c != '\r' && c != '\n') continue;
-        lines.emplace_back(s + start, i - start);
-        if (c == '\r' && i + 1 < n && s[i + 1] == '\n') ++i;
-        start = i + 1;
+    const char *const end = s + bytes.size();
+    lines.reserve(static_cast<size_t>(bytes.size() / 8 + 1));
+    // The next CR and the next LF at or after the start of the line; each is
+    // searched for again only once the line start has passed it.
+    auto next = [end](const char *from, char c) {
+        const void *found = std::memchr(from, c, static_cast<size_t>(end - from));
+        return found ? static_cast<const char *>(found) : end;
+    };
+    const char *cr = s == end ? end : next(s, '\r');
+    const char *lf = s == end ? end : next(s, '\n');
+    while (s < end) {
+        const char *stop = std::min(cr, lf);
+        if (stop == end) {
+            lines.emplace_back(s, static_cast<size_t>(end - s)); // the last line, without an end
+            break;
+        }
+        lines.emplace_back(s, static_cast<size_t>(stop - s));
+        s = stop + 1;
+        if (*stop == '\r' && s < end && *s == '\n') ++s; // CR LF is one end
+        if (cr < s) cr = s < end ? next(s, '\r') : end;
+        if (lf < s) lf = s < end ? next(s, '\n') : end;
     }
-    if (start < n) lines.emplace_back(s + start, n - start);
     return lines;
 }
 

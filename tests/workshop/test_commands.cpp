@@ -165,6 +165,10 @@ private slots:
         QTest::newRow("empty lines") << QByteArray("\r\n\r\n\n");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("high bytes") << QByteArray("\x81\x8D;\xFF\r\n\x9C");
+        QTest::newRow("lone cr last") << QByteArray("a\r");
+        QTest::newRow("cr cr lf") << QByteArray("a\r\r\nb");
+        QTest::newRow("one lf") << QByteArray("\n");
+        QTest::newRow("mixed ends") << QByteArray("ab\ncd\r\nef\rgh\n\r\n");
     }
     void splitLinesAgreesWithCommonLibrary() {
         QFETCH(QByteArray, bytes);
