@@ -1,0 +1,125 @@
+// tv_snapshot: starts a drill window on a list and saves what it shows to a
+// PNG, on the offscreen platform, so a window can be looked at without a
+// display.
+//
+//   tv_snapshot <form1|multi> <list file> <out.png> [--mode T|E|R] [--title TEXT]
+//
+// The window runs in a temporary data folder holding the marker pictures
+// (copied from the source tree's data/images) and the list (copied to
+// listes/), exactly as the program's own data folder would.
+
+#include "drill/multi_window.h"
+#include "drill/single_window.h"
+#include "users/reglages.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+using namespace tv;
+
+namespace {
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: tv_snapshot <form1|multi> <list file> <out.png> [--mode T|E|R] [--title TEXT]\n"
+                 "  --mode   T whole list (default), E sample, R revision\n"
+                 "  --title  the list's title shown in the window (default: the file's name)\n");
+    return 2;
+}
+
+// Lets the window lay itself out and paint.
+void settle() {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 200) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QApplication::sendPostedEvents();
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR")) qputenv("QT_QPA_FONTDIR", "/usr/share/fonts");
+    QApplication app(argc, argv);
+
+    QStringList args = app.arguments().mid(1);
+    QString mode = "T", title;
+    bool titleGiven = false;
+    QStringList positional;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == "--mode" && i + 1 < args.size()) {
+            mode = args[++i];
+        } else if (args[i] == "--title" && i + 1 < args.size()) {
+            title = args[++i];
+            titleGiven = true;
+        } else if (args[i].startsWith("--")) {
+            return usage();
+        } else {
+            positional << args[i];
+        }
+    }
+    if (positional.size() != 3 || (mode != "T" && mode != "E" && mode != "R")) return usage();
+    const QString kind = positional[0];
+    if (kind != "form1" && kind != "multi") return usage();
+    const QFileInfo list(positional[1]);
+    const QString out = QFileInfo(positional[2]).absoluteFilePath();
+    if (!list.isFile()) {
+        std::fprintf(stderr, "tv_snapshot: no list file %s\n", qPrintable(positional[1]));
+        return 1;
+    }
+    if (!titleGiven) title = list.completeBaseName();
+
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "tv_snapshot: cannot make a temporary folder\n");
+        return 1;
+    }
+    const QString home = QDir::currentPath();
+    QDir data(dir.path());
+    data.mkpath("images");
+    data.mkpath("listes");
+    for (const QString &f : QDir(TV_IMAGES).entryList({"*.bmp"}))
+        QFile::copy(QString(TV_IMAGES) + "/" + f, data.filePath("images/" + f));
+    if (!QFile::copy(list.absoluteFilePath(), data.filePath("listes/" + list.fileName()))) {
+        std::fprintf(stderr, "tv_snapshot: cannot copy %s\n", qPrintable(list.filePath()));
+        return 1;
+    }
+    QDir::setCurrent(data.path());
+
+    Reglages reglages = Reglages::newUser();
+    reglages.affecterechantillons(reglages.nbechantillon);
+    SimpleHost host;
+    host.mode = mode;
+    host.title = title;
+    std::unique_ptr<DrillWindow> window;
+    if (kind == "form1")
+        window = std::make_unique<Form1>(reglages, host);
+    else
+        window = std::make_unique<Multi>(reglages, host);
+
+    QString error;
+    if (!window->commencer("listes\\" + list.fileName(), &error)) {
+        std::fprintf(stderr, "tv_snapshot: %s\n", qPrintable(error));
+        QDir::setCurrent(home);
+        return 1;
+    }
+    window->show();
+    settle();
+    const QPixmap shot = window->grab();
+    QDir::setCurrent(home);
+    if (!shot.save(out, "PNG")) {
+        std::fprintf(stderr, "tv_snapshot: cannot write %s\n", qPrintable(out));
+        return 1;
+    }
+    std::printf("%s: %dx%d\n", qPrintable(out), shot.width(), shot.height());
+    return 0;
+}
