@@ -97,7 +97,7 @@ JobResult runJob(Command c, const QString &sourceText, const QString &destinatio
     if (const int parts = partCount(c)) {
         // The parts are named after the source less its last four characters.
         if (source.size() < 4)
-            return {false, QStringLiteral("Source : %1 est trop court pour nommer les parties").arg(shown(source))};
+            return {false, QStringLiteral("Source : le chemin %1 est trop court pour nommer les parties").arg(shown(source))};
         outputs = partNames(source, parts);
         for (const QString &part : outputs) {
             if (auto why = checkOutput(QStringLiteral("Partie"), part, source, reference)) return {false, *why};

@@ -104,7 +104,7 @@ private slots:
         QTest::newRow("part is the source (a link)")
             << Command::Diviser2 << "dir/s.txt" << "" << "" << "Partie refusée : dir/s_a.txt est le fichier source";
         QTest::newRow("source path too short to name parts")
-            << Command::Diviser3 << "abc" << "" << "" << "Source : abc est trop court pour nommer les parties";
+            << Command::Diviser3 << "abc" << "" << "" << "Source : le chemin abc est trop court pour nommer les parties";
     }
     void refusals() {
         QFETCH(Command, command);
