@@ -84,11 +84,13 @@ void DrillWindow::buildTiles(int tileLeft, int tileTop) {
         connect(b, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
         Command1.append(b);
     }
-    // Command2 is the Default button while an answer box has the focus:
-    // a small button over the last tile.
+    // Command2 is the Default button while an answer box has the focus: a
+    // small button at the place of the last tile, behind it, so that only
+    // Enter reaches it.
     Command2 = makeButton("Command2", "Command2");
     placeTw(Command2, tileLeft + 840 * 8, tileTop, 135, 495);
-    Command2->raise();
+    Command2->lower();
+    Command2->setFocusPolicy(Qt::NoFocus);
     connect(Command2, &QPushButton::clicked, this, &DrillWindow::Command2_Click);
     setDefaultButton(Command2);
 }
@@ -200,7 +202,6 @@ void DrillWindow::buildTopRight(int left) {
     placeTw(police, left + 2300, 200);
     quitter = makeButton("quitter", "Retour au sommaire");
     placeTw(quitter, left + 2700, 120, 2200, 495);
-    setBackColor(quitter, kSysHighlight);
     connect(quitter, &QPushButton::clicked, this, &DrillWindow::quitter_Click);
     Label7 = makeLabel("Label7", QString(), true);
     setFontName(Label7, "Arial");

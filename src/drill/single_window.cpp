@@ -48,6 +48,7 @@ Form1::Form1(const Reglages &reglages, DrillHost &host, QWidget *parent)
     buildCounterPanel();
     buildClockPanel();
     buildTopRight(13300);
+    setBackColor(quitter, kSysHighlight); // until a list is loaded
     nbftot = makeLabel("nbftot", QString(), true);
     placeTw(nbftot, leftTw(Label8) + 1900, topTw(Label8));
     watchFocus(recherche);
