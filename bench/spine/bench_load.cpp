@@ -12,7 +12,7 @@
 // (this program run again with --peak), so that nothing else in this run
 // raises it: one child only reads and splits the file, one loads it into Form1.
 //
-// `bench_load --profile form1-15k|multi-10k|form1-1m [runs]` runs only that
+// `bench_load --profile form1-15k|multi-10k|form1-1m|form1-30|multi-10 [runs]` runs only that
 // load, again and again, for a profiler.
 
 #include "common/linefile.h"
@@ -219,8 +219,10 @@ int main(int argc, char **argv) {
     makeDataFolder();
 
     const QString f15k = "listes\\bench15k.txt", f10k = "listes\\bench10k5.txt", f1m = "listes\\bench1m.txt";
+    const QString f30 = "listes\\bench30.txt", f10 = "listes\\bench10x5.txt";
     if (!writeFile(dataPath(f15k), singleList(15000, 1)) || !writeFile(dataPath(f10k), multiList(10000, 2)) ||
-        !writeFile(dataPath(f1m), singleList(1000000, 3))) {
+        !writeFile(dataPath(f1m), singleList(1000000, 3)) || !writeFile(dataPath(f30), singleList(30, 4)) ||
+        !writeFile(dataPath(f10), multiList(10, 5))) {
         std::fprintf(stderr, "cannot write the lists\n");
         return 1;
     }
@@ -242,6 +244,8 @@ int main(int argc, char **argv) {
             if (args[2] == QLatin1String("form1-15k")) load(form1, f15k);
             else if (args[2] == QLatin1String("multi-10k")) load(multi, f10k);
             else if (args[2] == QLatin1String("form1-1m")) load(form1, f1m);
+            else if (args[2] == QLatin1String("form1-30")) load(form1, f30);
+            else if (args[2] == QLatin1String("multi-10")) load(multi, f10);
             else return 2;
         }
         return 0;
@@ -261,6 +265,17 @@ int main(int argc, char **argv) {
         const int runs = 7;
         auto [b, s] = measurePair(runs, [&] { baselineRead(dataPath(f1m)); }, [&] { load(form1, f1m); });
         printRow("Form1 commencer, 1,000,000 lines", runs, b, s);
+    }
+
+    // What commencer costs whatever the list's length: the window's own
+    // work (fonts, marker pictures, the first series' boxes and clocks).
+    {
+        const int runs = 15;
+        auto [b1, s1] = measurePair(runs, [&] { baselineRead(dataPath(f30)); }, [&] { load(form1, f30); });
+        auto [b2, s2] = measurePair(runs, [&] { baselineRead(dataPath(f10)); }, [&] { load(multi, f10); });
+        std::printf("\nFixed part of commencer (window work), on tiny lists, for reference:\n");
+        std::printf("  Form1, 30 lines      %7.3f ms (baseline %7.3f ms)\n", s1.median, b1.median);
+        std::printf("  Multi, 10 x 5 lines  %7.3f ms (baseline %7.3f ms)\n", s2.median, b2.median);
     }
 
     const QString self = QCoreApplication::applicationFilePath();
