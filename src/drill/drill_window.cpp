@@ -9,7 +9,9 @@
 
 #include <QKeyEvent>
 
+#include <QFileInfo>
 #include <QFrame>
+#include <QDateTime>
 #include <QPixmap>
 
 namespace tv {
@@ -79,6 +81,7 @@ void DrillWindow::buildTiles(int tileLeft, int tileTop) {
         placeTw(b, tileLeft + 840 * i, tileTop, 840, 840);
         setFontName(b, "Arial");
         setFontSize(b, 27.75);
+        markFlatFace(b);
         setBackColor(b, kTileRest);
         b->setFocusPolicy(Qt::ClickFocus);
         connect(b, &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
@@ -134,7 +137,7 @@ void DrillWindow::buildCounterPanel() {
     setFontName(seuiltxt, "Arial");
     setFontSize(seuiltxt, 12);
     setBackColor(seuiltxt, 0xFFFFFF);
-    placeTw(seuiltxt, 2600, 10365, 255 + 150, 390);
+    placeTw(seuiltxt, 2600, 10365, 255 + 60, 390); // a little wider than designed, for the frame
     seuiltxt->setEnabled(false);
     Label6 = makeLabel("Label6", QString::fromUtf8("réussites."), true);
     setFontName(Label6, "Arial");
@@ -199,7 +202,7 @@ void DrillWindow::buildTopRight(int left) {
     placeTw(Command3, left, 120, 2200, 495);
     connect(Command3, &QPushButton::clicked, this, &DrillWindow::Command3_Click);
     police = makeLabel("police", "1", true);
-    placeTw(police, left + 2300, 200);
+    placeTw(police, left + 2300, 240);
     quitter = makeButton("quitter", "Retour au sommaire");
     placeTw(quitter, left + 2700, 120, 2200, 495);
     connect(quitter, &QPushButton::clicked, this, &DrillWindow::quitter_Click);
@@ -216,6 +219,7 @@ QList<QLabel *> DrillWindow::buildMarkerArray(const char *name, int count) {
         l->setObjectName(indexed(name, i));
         l->setScaledContents(true);
         l->hide();
+        l->raise(); // above the answer boxes it stands beside
         list.append(l);
     }
     return list;
@@ -233,23 +237,26 @@ void DrillWindow::applyListFonts(const QString &lastDraw, int answerBoxes) {
 
 void DrillWindow::loadMarkerPictures(int count, int smallSize) {
     // A picture file that is missing or unreadable leaves its markers blank.
-    QPixmap pictures[MarkerCount];
-    for (int m = 0; m < MarkerCount; ++m) pictures[m].load(kMarkerFiles[m].file);
-    for (int i = 0; i < count; ++i) {
-        for (int m = 0; m < MarkerCount; ++m) {
-            QLabel *l = images[m][i];
-            l->setPixmap(pictures[m]);
-            const int size = (m == Ppi || m == Inv) ? smallSize : 440;
-            l->resize(tw(size), tw(size));
-        }
+    // A file read before is read again only when it changed.
+    for (int m = 0; m < MarkerCount; ++m) {
+        const QFileInfo info(QString::fromLatin1(kMarkerFiles[m].file));
+        const QString stamp = info.exists()
+                                  ? QStringLiteral("%1/%2/%3").arg(info.absoluteFilePath()).arg(info.size())
+                                        .arg(info.lastModified().toMSecsSinceEpoch())
+                                  : QString();
+        if (stamp == pictureStamps_[m] && !stamp.isEmpty()) continue;
+        pictureStamps_[m] = stamp;
+        QPixmap picture;
+        if (!stamp.isEmpty()) picture.load(info.filePath());
+        for (int i = 0; i < count; ++i) images[m][i]->setPixmap(picture);
     }
     for (int i = 0; i < count; ++i) {
         const QPoint place = markerPlace(i);
         for (int m = 0; m < MarkerCount; ++m) {
             QLabel *l = images[m][i];
-            l->move(tw(place.x()), tw(place.y()));
+            const int size = (m == Ppi || m == Inv) ? smallSize : 440;
+            l->setGeometry(tw(place.x()), tw(place.y()), tw(size), tw(size));
             l->setToolTip(QString::fromUtf8(kMarkerFiles[m].tooltip));
-            l->raise();
         }
     }
 }

@@ -189,6 +189,7 @@ protected:
     void openSeries();
 
     bool dropPlusAlways_ = false;
+    QString pictureStamps_[MarkerCount]; // the picture files as last loaded
     const Reglages &reglages_;
     DrillHost &host_;
     ReglagesSon reglagesSon_;

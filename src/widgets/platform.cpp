@@ -36,13 +36,23 @@ QPalette::ColorRole foreRole(const QWidget *w) {
 } // namespace
 
 void setBackColor(QWidget *w, QColor c) {
-    QPalette p = w->palette();
     const auto role = backRole(w);
+    if (w->palette().color(role) == c && (role != QPalette::Window || w->autoFillBackground()) &&
+        w->property("tvBackSet").toBool())
+        return; // already so: spare the repaint
+    QPalette p = w->palette();
     p.setColor(role, c);
     if (role == QPalette::Base) p.setColor(QPalette::Window, c);
     w->setPalette(p);
+    w->setProperty("tvBackSet", true);
     if (role == QPalette::Window) w->setAutoFillBackground(true);
+    if (w->property("tvFlatFace").toBool())
+        w->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #7a7a7a; "
+                                        "border-radius: 2px; } QPushButton:pressed { border: 2px solid #505050; }")
+                             .arg(c.name()));
 }
+
+void markFlatFace(QPushButton *b) { b->setProperty("tvFlatFace", true); }
 
 QColor backColor(const QWidget *w) { return w->palette().color(backRole(w)); }
 

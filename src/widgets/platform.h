@@ -35,6 +35,9 @@ QColor vbColor(std::uint32_t v);
 void setBackColor(QWidget *w, QColor c);
 inline void setBackColor(QWidget *w, std::uint32_t v) { setBackColor(w, vbColor(v)); }
 QColor backColor(const QWidget *w);
+// A button drawn in the plain colour of its face (the letter tiles): the
+// style's shading would otherwise pale the colour.
+void markFlatFace(QPushButton *b);
 void setForeColor(QWidget *w, QColor c);
 QColor foreColor(const QWidget *w);
 
