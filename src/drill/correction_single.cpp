@@ -89,7 +89,7 @@ SingleCorrection corrigerserie(const SingleCorrectionInput &in, const Pool &pool
         if (a < 0) continue;
         RowCorrection &r = out.rows[k];
         const QString &draw = pool.tirages[a];
-        const QString &expected = pool.sol(a);
+        const QString expected = pool.sol(a);
         const QString typed = typedAt(k);
         r.judged = true;
         ++out.shownRows;

@@ -21,23 +21,7 @@ bool bilan(Pool &pool, const QList<int> &eliminated) {
                 any = true;
             }
         }
-        if (any) {
-            const int stride = pool.stride();
-            int w = 0;
-            for (int r = 0; r < n; ++r) {
-                if (gone[std::size_t(r)]) continue;
-                if (w != r) {
-                    pool.tirages[w] = std::move(pool.tirages[r]);
-                    for (int c = 0; c < stride; ++c)
-                        pool.sols[qsizetype(w) * stride + c] = std::move(pool.sols[qsizetype(r) * stride + c]);
-                    pool.reussites[w] = pool.reussites[r];
-                }
-                ++w;
-            }
-            pool.tirages.resize(w);
-            pool.sols.resize(qsizetype(w) * stride);
-            pool.reussites.resize(w);
-        }
+        if (any) pool.compact(gone);
     }
     return pool.nbtirages() == 0;
 }

@@ -40,7 +40,8 @@ public:
     ListParser(ListKind kind, const QString &name, QString *error, qsizetype expectedLines)
         : kind_(kind), name_(name), error_(error) {
         c_.tirages.reserve(expectedLines);
-        c_.sols.reserve(kind == ListKind::Single ? expectedLines : expectedLines * kMaxFields);
+        c_.sols.reserve(expectedLines);
+        if (kind == ListKind::Multi) c_.ends.reserve(expectedLines * kMaxFields);
     }
 
     // One line, numbered from 1; false stops the reading.
@@ -59,13 +60,18 @@ public:
             for (qsizetype q = findSemicolon(line, p + 1); q >= 0; q = findSemicolon(line, q + 1))
                 if (++fields > kMaxFields) return fail(number, "plus de cinq solutions");
             c_.tirages.append(textOf(line.first(p)));
+            // One string for all the fields, and where each one ends.
+            c_.sols.append(textOf(line.sliced(p + 1)));
             qsizetype start = p + 1;
-            for (int f = 0; f < fields; ++f) {
+            for (int f = 0; f < kMaxFields; ++f) {
+                if (f >= fields) {
+                    c_.ends.append(-1);
+                    continue;
+                }
                 const qsizetype q = f + 1 < fields ? findSemicolon(line, start) : line.size();
-                c_.sols.append(textOf(line.sliced(start, q - start)));
+                c_.ends.append(qint32(q - (p + 1)));
                 start = q + 1;
             }
-            for (int f = fields; f < kMaxFields; ++f) c_.sols.append(QString());
             c_.nbcol = std::max(c_.nbcol, fields);
         }
         lastDrawAt_ = c_.tirages.size() - 1;
@@ -95,6 +101,17 @@ private:
 };
 
 } // namespace
+
+QString fieldOf(const QString &rest, const qint32 *ends, int c) {
+    if (c < 1 || c > kMaxFields || ends[c - 1] < 0) return QString();
+    const qint32 start = c == 1 ? 0 : ends[c - 2] + 1;
+    return rest.mid(start, ends[c - 1] - start);
+}
+
+QString ListContent::field(int i, int c) const {
+    if (ends.isEmpty()) return c == 1 ? sols[i] : QString();
+    return fieldOf(sols[i], ends.constData() + qsizetype(i) * kMaxFields, c);
+}
 
 QString drawOf(const QString &line) {
     const qsizetype p = line.indexOf(u';');

@@ -19,12 +19,21 @@ constexpr int kMaxFields = 5;
 
 struct ListContent {
     QStringList tirages;
-    // Solutions, flat: Single holds one entry a draw; Multi holds kMaxFields
-    // entries a draw (fields 1..5, empty beyond the line's own fields).
+    // One entry a draw: the solution (Single), or the whole text after the
+    // draw's ";" (Multi), whose fields `ends` locates.
     QStringList sols;
+    // Multi: kMaxFields entries a draw, the end of each field in its text
+    // (-1 for a field the line does not have).
+    QList<qint32> ends;
     int nbcol = 2;        // Multi: the most fields on any line, at least 2
     QString lastDraw;     // draw of the file's last line (sets the fonts)
+
+    // Field c (1..5) of draw i; Single has only field 1.
+    QString field(int i, int c = 1) const;
 };
+
+// Field c (1..5) of a multi-solution text whose field ends are at `ends`.
+QString fieldOf(const QString &rest, const qint32 *ends, int c);
 
 // Parses lines already read. Empty lines are skipped. A non-empty line
 // without ";" or (Multi) with more than five fields stops the reading:

@@ -77,10 +77,17 @@ QList<int> drawWithoutRepetition(int n, int t, PickRemoval removal, RandomSource
     return drawDense(n, t, removal, random);
 }
 
+QString Pool::sol(int i, int c) const {
+    if (kind == ListKind::Single || ends.size() < (qsizetype(i) + 1) * kMaxFields)
+        return c == 1 ? sols[i] : QString();
+    return fieldOf(sols[i], ends.constData() + qsizetype(i) * kMaxFields, c);
+}
+
 void Pool::load(ListContent &&content, ListKind k) {
     kind = k;
     tirages = std::move(content.tirages);
     sols = std::move(content.sols);
+    ends = std::move(content.ends);
     nbcol = content.nbcol;
     reussites.fill(0, tirages.size());
 }
@@ -89,17 +96,43 @@ void Pool::sample(int size, RandomSource &random, const Clock &clock) {
     const int k = nbtirages();
     const QList<int> picks = drawWithoutRepetition(k, std::min(size, k), PickRemoval::LastIntoPlace,
                                                    random, clock);
-    QStringList t;
-    QStringList s;
+    const bool multi = kind == ListKind::Multi;
+    QStringList t, s;
+    QList<qint32> e;
     t.reserve(picks.size());
-    s.reserve(picks.size() * stride());
+    s.reserve(picks.size());
+    if (multi) e.reserve(picks.size() * kMaxFields);
     for (int p : picks) {
         t.append(tirages[p]);
-        for (int c = 0; c < stride(); ++c) s.append(sols[qsizetype(p) * stride() + c]);
+        s.append(sols[p]);
+        if (multi) e.append(ends.sliced(qsizetype(p) * kMaxFields, kMaxFields));
     }
     tirages = std::move(t);
     sols = std::move(s);
+    ends = std::move(e);
     reussites.fill(0, tirages.size());
+}
+
+void Pool::compact(const std::vector<char> &gone) {
+    const int n = nbtirages();
+    const bool multi = kind == ListKind::Multi;
+    int w = 0;
+    for (int r = 0; r < n; ++r) {
+        if (r < int(gone.size()) && gone[std::size_t(r)]) continue;
+        if (w != r) {
+            tirages[w] = std::move(tirages[r]);
+            sols[w] = std::move(sols[r]);
+            reussites[w] = reussites[r];
+            if (multi)
+                std::copy_n(ends.constData() + qsizetype(r) * kMaxFields, kMaxFields,
+                            ends.data() + qsizetype(w) * kMaxFields);
+        }
+        ++w;
+    }
+    tirages.resize(w);
+    sols.resize(w);
+    reussites.resize(w);
+    if (multi) ends.resize(qsizetype(w) * kMaxFields);
 }
 
 } // namespace tv

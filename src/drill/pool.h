@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace tv {
 
 class RandomSource;
@@ -28,21 +30,24 @@ QList<int> drawWithoutRepetition(int n, int t, PickRemoval removal, RandomSource
 struct Pool {
     ListKind kind = ListKind::Single;
     QStringList tirages;
-    QStringList sols;     // flat, stride() entries a draw
+    // One entry a draw: the solution, or (Multi) the text of all the
+    // fields, located by `ends` (kMaxFields entries a draw).
+    QStringList sols;
+    QList<qint32> ends;
     QList<int> reussites; // right answers a draw
     int nbcol = 2;        // Multi: answer columns of the drill
 
-    int stride() const { return kind == ListKind::Single ? 1 : kMaxFields; }
     int nbtirages() const { return int(tirages.size()); }
     // Solution column c (1..5; Single has only 1) of draw i.
-    QString &sol(int i, int c = 1) { return sols[qsizetype(i) * stride() + c - 1]; }
-    const QString &sol(int i, int c = 1) const { return sols[qsizetype(i) * stride() + c - 1]; }
+    QString sol(int i, int c = 1) const;
 
     // Takes a list's content; every success count starts at 0.
     void load(ListContent &&content, ListKind k);
     // Keeps a random sample of `size` draws (all of them, shuffled, when the
     // pool is smaller), in the order drawn.
     void sample(int size, RandomSource &random, const Clock &clock);
+    // Keeps the draws whose entry of `gone` is 0, in their order.
+    void compact(const std::vector<char> &gone);
 };
 
 } // namespace tv

@@ -56,8 +56,11 @@ private slots:
         ListContent c;
         QVERIFY(parseList(lines, ListKind::Multi, "l.txt", c, nullptr));
         QCOMPARE(c.nbcol, nbcol);
-        QCOMPARE(c.sols.mid(0, kMaxFields), firstFields);
-        QCOMPARE(c.sols.size(), lines.size() * kMaxFields);
+        QStringList fields;
+        for (int f = 1; f <= kMaxFields; ++f) fields << c.field(0, f);
+        QCOMPARE(fields, firstFields);
+        QCOMPARE(c.sols.size(), lines.size());
+        QCOMPARE(c.field(0, 6), QString());
     }
 
     void badLinesStopTheLoad_data() {
@@ -126,6 +129,7 @@ private slots:
         QCOMPARE(got.tirages, tirages);
         QCOMPARE(got.tirages, expected.tirages);
         QCOMPARE(got.sols, expected.sols);
+        QCOMPARE(got.ends, expected.ends);
         QCOMPARE(got.nbcol, expected.nbcol);
         QCOMPARE(got.lastDraw, expected.lastDraw);
     }

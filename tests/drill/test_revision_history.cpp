@@ -4,6 +4,7 @@
 #include "common/clock.h"
 #include "common/linefile.h"
 #include "drill/end_of_list.h"
+#include "drill/list_file.h"
 #include "drill/pool.h"
 #include "drill/revision.h"
 
@@ -143,17 +144,17 @@ private slots:
         QFETCH(bool, end);
         for (ListKind kind : {ListKind::Single, ListKind::Multi}) {
             ListContent c;
-            c.tirages = {"A", "", "C", "D"};
-            for (const QString &t : c.tirages) {
-                c.sols.append(t + "1");
-                if (kind == ListKind::Multi) c.sols += QStringList{t + "2", "", "", ""};
-            }
+            QStringList lines;
+            for (const QString &t : {"A", "", "C", "D"})
+                lines << (kind == ListKind::Multi ? t + ";" + t + "1;" + t + "2" : t + ";" + t + "1");
+            QVERIFY(parseList(lines, kind, "l.txt", c, nullptr));
             Pool pool;
             pool.load(std::move(c), kind);
             for (int i = 0; i < 4; ++i) pool.reussites[i] = i * 10;
             QCOMPARE(tv::bilan(pool, eliminated), end);
             QCOMPARE(pool.tirages, left);
-            QCOMPARE(pool.sols.size(), left.size() * pool.stride());
+            QCOMPARE(pool.sols.size(), left.size());
+            QCOMPARE(pool.ends.size(), kind == ListKind::Multi ? left.size() * kMaxFields : 0);
             for (int i = 0; i < left.size(); ++i) {
                 QCOMPARE(pool.sol(i, 1), left[i] + "1");
                 if (kind == ListKind::Multi) QCOMPARE(pool.sol(i, 2), left[i] + "2");
