@@ -30,6 +30,18 @@ private slots:
         QTest::newRow("add draws: a last ';' makes the whole line the word")
             << Command::AjouterTirages << QStringList{"ABC;", "ABC;*", "A;B;"} << QStringList{}
             << Files{{";ABC;ABC;", ";ABC;ABC;", "A;A;B;"}} << "Creation tirages OK";
+        QTest::newRow("add draws: 16 and 17 letters, high bytes, long runs")
+            << Command::AjouterTirages
+            << QStringList{"PONMLKJIHGFEDCBA", u"ÿAÿBÿCÿDÿEÿFÿGÿH"_qs, "QPONMLKJIHGFEDCBA", "EEEEEEEEEEEEEEEEEEEA",
+                           u"ÿÿÿÿÿÿÿÿÿÿÿÿÿÿÿÿÿÿÿ€"_qs, "ZA", u"ÿ"_qs, "CBA", "DCBA", "HGFEDCBA", "IHGFEDCBA",
+                           "ABCDEFGHIJKLMNOA", "ZZYYXXWWVVUUTTSS"}
+            << QStringList{}
+            << Files{{"ABCDEFGHIJKLMNOP;PONMLKJIHGFEDCBA", u"ABCDEFGHÿÿÿÿÿÿÿÿ;ÿAÿBÿCÿDÿEÿFÿGÿH"_qs,
+                      "ABCDEFGHIJKLMNOPQ;QPONMLKJIHGFEDCBA", "AEEEEEEEEEEEEEEEEEEE;EEEEEEEEEEEEEEEEEEEA",
+                      u"€ÿÿÿÿÿÿÿÿÿÿÿÿÿÿÿÿÿÿÿ;ÿÿÿÿÿÿÿÿÿÿÿÿÿÿÿÿÿÿÿ€"_qs, "AZ;ZA", u"ÿ;ÿ"_qs, "ABC;CBA", "ABCD;DCBA",
+                      "ABCDEFGH;HGFEDCBA", "ABCDEFGHI;IHGFEDCBA", "AABCDEFGHIJKLMNO;ABCDEFGHIJKLMNOA",
+                      "SSTTUUVVWWXXYYZZ;ZZYYXXWWVVUUTTSS"}}
+            << "Creation tirages OK";
         QTest::newRow("add draws: long words, digits, small and accented letters by code")
             << Command::AjouterTirages
             << QStringList{"ANTICONSTITUTIONNELLEMENT", "aB1", u"ÉTÉ"_qs, u"ÉŒA"_qs} << QStringList{}
@@ -119,6 +131,23 @@ private slots:
             << Command::SupprimerAnagrammes << QStringList{"RIME;PRIME"} << QStringList{"EMIRS;RIME", "EMI;RIME"}
             << Files{{"RIME;PRIME"}} << "anags OK";
 
+        QTest::newRow("plurals: a key of no characters is held by any reference line")
+            << Command::SupprimerPluriels << QStringList{"A;S;B;C", "A;B;C;D"} << QStringList{"X"}
+            << Files{{"A;B;C;D"}} << "pluriels OK";
+        QTest::newRow("plurals: long words")
+            << Command::SupprimerPluriels
+            << QStringList{"CEEIILLNNNOOSSTTTU;CONSTITUTIONNELLES;CONSTITUTIONNELLES;CEEIILLNNNOOSSTTTU",
+                           "CEIIILLNNNOOSSTTTU;CONSTITUTIONNELLIS;CONSTITUTIONNELLIS;CEIIILLNNNOOSSTTTU"}
+            << QStringList{"CEEIILLNNNOOSTTTU;CONSTITUTIONNELLE"}
+            << Files{{"CEIIILLNNNOOSSTTTU;CONSTITUTIONNELLIS;CONSTITUTIONNELLIS;CEIIILLNNNOOSSTTTU"}}
+            << "pluriels OK";
+        QTest::newRow("anagrams: halves of long reference lines")
+            << Command::SupprimerAnagrammes
+            << QStringList{"CONSTITUTIONNEL;ECONSTITUTIONNEL", "CONSTITUTIONNEX;ECONSTITUTIONNEX",
+                           "CONSTITUTIONNEZ;ECONSTITUTIONNEZ", "CONSTITUTIONNEL;EECONSTITUTIONNEL"}
+            << QStringList{"CONSTITUTIONNEL;CONSTITUTIONNEL", "AAAAAAAAAAAAAAA;CONSTITUTIONNEX"}
+            << Files{{"CONSTITUTIONNEZ;ECONSTITUTIONNEZ", "CONSTITUTIONNEL;EECONSTITUTIONNEL"}} << "anags OK";
+
         QTest::newRow("filters with an empty reference keep everything")
             << Command::SupprimerAnagrammes << QStringList{"RIME;PRIME"} << QStringList{} << Files{{"RIME;PRIME"}}
             << "anags OK";
@@ -132,6 +161,36 @@ private slots:
         const workshop::TextOutput out = workshop::run(command, source, reference);
         QCOMPARE(out.files, files);
         QCOMPARE(out.status, status);
+    }
+
+    // The filters on lists long enough to fill their sets many times over:
+    // every other source line has its key in the reference.
+    void filtersOnLongLists_data() {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QString>("sourcePattern");    // %1: the line's number
+        QTest::addColumn<QString>("referencePattern"); // for the even numbers
+        QTest::addColumn<QString>("matchedPattern");   // what an even line becomes; "" when it goes
+        QTest::newRow("qrn inv") << Command::QrnInv << "K%1;V%1" << "K%1" << "V%1;K%1";
+        QTest::newRow("supp anag") << Command::SupprimerAnagrammes << "R%1;PR%1" << "R%1;X%1" << "";
+        QTest::newRow("supp anag, right halves") << Command::SupprimerAnagrammes << "R%1;PR%1" << "X%1;R%1" << "";
+    }
+    void filtersOnLongLists() {
+        QFETCH(Command, command);
+        QFETCH(QString, sourcePattern);
+        QFETCH(QString, referencePattern);
+        QFETCH(QString, matchedPattern);
+        QStringList source, reference, expected;
+        for (int i = 0; i < 5000; ++i) {
+            const QString n = QString("%1").arg(i, 5, 10, QChar('0'));
+            source << sourcePattern.arg(n);
+            if (i % 2 == 1) {
+                expected << source.last();
+                continue;
+            }
+            reference << referencePattern.arg(n);
+            if (!matchedPattern.isEmpty()) expected << matchedPattern.arg(n);
+        }
+        QCOMPARE(workshop::run(command, source, reference).files.value(0), expected);
     }
 
     // The key of the last line is compared with no line after it, however
@@ -169,6 +228,8 @@ private slots:
         QTest::newRow("cr cr lf") << QByteArray("a\r\r\nb");
         QTest::newRow("one lf") << QByteArray("\n");
         QTest::newRow("mixed ends") << QByteArray("ab\ncd\r\nef\rgh\n\r\n");
+        QTest::newRow("cr lf across 16 bytes") << QByteArray("0123456789ABCDE\r\nF\r\r\n\n0123456789AB\r\n\r");
+        QTest::newRow("long lines") << QByteArray(40, 'x') + "\r\n" + QByteArray(33, 'y') + "\n\n" + QByteArray(17, 'z');
     }
     void splitLinesAgreesWithCommonLibrary() {
         QFETCH(QByteArray, bytes);
