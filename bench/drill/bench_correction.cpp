@@ -1,7 +1,10 @@
 // A correction of 30 rows with five dictionary lists of 400,000 words and
 // a 50,000-line hint file: without the files, the first time (files read)
 // and the next time (files unchanged), beside the time to read the six
-// files' bytes. Then the compaction of a pool of 1,000,000 draws with half
+// files' bytes. The first correction leaves the indexes to a background
+// thread: the next one is timed once they are built, as a player who
+// takes a few seconds a series sees it, and also at once, when it must do
+// without them. Then the compaction of a pool of 1,000,000 draws with half
 // of them eliminated, beside one of 500,000 to show that it grows linearly.
 
 #include "common/linefile.h"
@@ -142,8 +145,10 @@ int main(int argc, char **argv) {
     in.restant = 100;
     const FailedLines failed;
     int sink = 0;
+    QStringList expected; // what the window gives the library: the words of the series
+    for (int k = 0; k < 30; ++k) expected.append(pool.sol(in.affiches[k]));
     auto correct = [&](MarkerLibrary &library) {
-        const SingleCorrection c = corrigerserie(in, pool, failed, library.tables());
+        const SingleCorrection c = corrigerserie(in, pool, failed, library.tables(expected));
         for (const RowCorrection &r : c.rows) sink += r.markers.any() + r.flat;
     };
 
@@ -163,8 +168,27 @@ int main(int argc, char **argv) {
         MarkerLibrary fresh(dir.path());
         correct(fresh);
     });
+    // Right after the first correction, the indexes are still being built:
+    // the files are passed over again for the words.
+    // How long the background indexing takes after the first correction.
+    std::vector<double> atOnce, indexing;
+    for (int i = 0; i < 15; ++i) {
+        MarkerLibrary fresh(dir.path());
+        correct(fresh);
+        double start = nowUs();
+        correct(fresh);
+        atOnce.push_back(nowUs() - start);
+    }
+    for (int i = 0; i < 15; ++i) {
+        MarkerLibrary fresh(dir.path());
+        correct(fresh);
+        const double start = nowUs();
+        fresh.waitForIndexes();
+        indexing.push_back(nowUs() - start);
+    }
     MarkerLibrary library(dir.path());
     correct(library);
+    library.waitForIndexes();
     const auto [noFiles, next] = medianPairUs(401, [&] { correct(none); }, [&] { correct(library); });
     if (library.lastReads() != 0) std::printf("warning: the unchanged files were read again\n");
     const double statsNone = medianUs(201, [&] { sink += none.tables().hints != nullptr; });
@@ -180,6 +204,8 @@ int main(int argc, char **argv) {
     line("correction, no dictionary files", noFiles);
     line("first correction (files read)", first, "the read", readOnly, 2.0);
     line("next correction (files unchanged)", next, "no files", noFiles, 1.5);
+    line("  indexes built, after the first correction in", median(indexing));
+    line("  a correction at once, indexes not built yet", median(atOnce));
 
     std::printf("\nbilan: half of the pool eliminated\n");
     double perDraw[2] = {};

@@ -8,10 +8,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace tv;
+
+Q_DECLARE_METATYPE(tv::MarkerFlags)
 
 namespace {
 
@@ -24,6 +28,54 @@ bool writeFile(const QString &path, const QByteArray &bytes, int ageSeconds = 0)
         f.setFileTime(t, QFileDevice::FileModificationTime);
     }
     return true;
+}
+
+// Whether one pass over the list's bytes, without its index, finds the word.
+bool foundByPass(const WordList &list, const QString &word) {
+    const detail::WordSet set({word});
+    const std::vector<bool> found = list.find(set);
+    return set.size() == 1 && found[0];
+}
+
+// The items of a list as the program's item reading gives them, up to the first empty one.
+QStringList itemsOf(const QByteArray &bytes) {
+    QStringList items;
+    for (const QString &item : splitItems(splitLines(bytes))) {
+        if (item.isEmpty()) break;
+        items.append(item);
+    }
+    return items;
+}
+
+// A word's hint under a rule, read straight from the lines ("<none>" when none).
+QString hintFromLines(const QStringList &lines, const QString &word, HintRule rule) {
+    const int step = rule == HintRule::WordLines ? 2 : 1;
+    QString found = "<none>";
+    for (int m = 0; m < lines.size() && !lines[m].isEmpty(); m += step)
+        if (lines[m] == word) found = m + 1 < lines.size() ? lines[m + 1] : QString();
+    return found;
+}
+
+QString shown(const std::optional<QString> &h) { return h ? *h : QString("<none>"); }
+
+// `count` items of 1 to 12 letters (some quoted, some holding a quote, as
+// `quotes` says), each ended by a delimiter drawn from `delimiters`; with
+// `emptyAt` >= 0, an empty item there (a blank line or two commas).
+QByteArray generatedList(quint32 seed, int count, const QList<QByteArray> &delimiters, int quotes, int emptyAt) {
+    QRandomGenerator rng(seed);
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i) {
+        if (i == emptyAt) bytes += rng.bounded(2) ? QByteArray(",,") : QByteArray("\r\n\r\n");
+        QByteArray word;
+        const int len = 1 + int(rng.bounded(12));
+        for (int k = 0; k < len; ++k) word += char('A' + rng.bounded(4)); // few letters: many repeats
+        const int q = quotes > 0 ? int(rng.bounded(quotes)) : -1;
+        if (q == 0) word = '"' + word + '"';           // a quoted item
+        else if (q == 1) word.insert(len / 2 + 1, '"'); // a quote inside an item
+        else if (q == 2) word = '"' + word;            // a quote that no other closes
+        bytes += word + delimiters[int(rng.bounded(delimiters.size()))];
+    }
+    return bytes;
 }
 
 } // namespace
@@ -58,12 +110,95 @@ private slots:
         // A character the code page cannot hold is written "?" by the encoder:
         // it must not find the item "?".
         QTest::newRow("outside the code page") << QByteArray("?\r\n") << QString::fromUtf8("Ā") << false;
+
+        // Long lists: the pass reads them 64 bytes at a time and 2 KB at a
+        // time, and must see line ends, blank lines and quotes across those bounds.
+        auto filler = [](int bytes) { // lines of "ABCDEF" up to `bytes` bytes
+            QByteArray b;
+            while (b.size() + 8 <= bytes) b += "ABCDEF\r\n";
+            return b;
+        };
+        for (int at : {48, 52, 53, 54, 55, 56, 57, 58, 62, 63, 64, 2036, 2038, 2039, 2040, 2041, 2047, 2048}) {
+            // The word starts at `at` + 2, so its CR and LF fall on every
+            // side of the bounds at bytes 64 and 2048.
+            QByteArray head = filler(at - 1);
+            head += QByteArray(at - head.size(), 'X') + "\r\n";
+            QTest::addRow("CR LF near byte %d", at) << head + "ZYTHUM\r\nFIN\r\n" << "ZYTHUM" << true;
+            QTest::addRow("word ended by the file near byte %d", at) << head + "ZYTHUM" << "ZYTHUM" << true;
+            QTest::addRow("not a longer word near byte %d", at) << head + "ZYTHUMS\r\n" << "ZYTHUM" << false;
+            QTest::addRow("not a shorter word near byte %d", at) << head + "ZYTHU\r\n" << "ZYTHUM" << false;
+            QTest::addRow("blank line near byte %d", at) << head + "\r\nZYTHUM\r\n" << "ZYTHUM" << false;
+            QTest::addRow("blank LF line near byte %d", at) << head + "\nZYTHUM\r\n" << "ZYTHUM" << false;
+            QTest::addRow("comma at line end near byte %d", at) << head + "A,\r\nZYTHUM\r\n" << "ZYTHUM" << false;
+            QTest::addRow("CR only near byte %d", at) << head + "A\rZYTHUM\rB" << "ZYTHUM" << true;
+            QTest::addRow("CR then CR LF near byte %d", at) << head + "\r\r\nZYTHUM\r\n" << "ZYTHUM" << false;
+            QTest::addRow("quoted near byte %d", at) << head + "\"ZY,THUM\" rest,B\r\n" << "ZY,THUM" << true;
+            QTest::addRow("after a quoted item near byte %d", at) << head + "\"Q\"x,ZYTHUM\r\n" << "ZYTHUM" << true;
+            QTest::addRow("after an empty quoted item near byte %d", at) << head + "\"\",ZYTHUM\r\n" << "ZYTHUM" << false;
+            QTest::addRow("unclosed quote near byte %d", at) << head + "\"ZYTHUM\r\nB\r\n" << "ZYTHUM" << true;
+            QTest::addRow("quote inside an item near byte %d", at) << head + "ZY\"THUM\r\n" << "ZY\"THUM" << true;
+        }
+        QTest::newRow("word at the end of a long list") << filler(100000) + "ZYTHUM\r\n" << "ZYTHUM" << true;
+        QTest::newRow("word after a late blank line") << filler(100000) + "\r\nZYTHUM\r\n" << "ZYTHUM" << false;
     }
     void wordList() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, word);
         QFETCH(bool, found);
-        QCOMPARE(WordList(bytes).contains(word), found);
+        const WordList list(bytes);
+        QCOMPARE(list.contains(word), found);
+        // One pass over the bytes, without the index, says the same.
+        QCOMPARE(foundByPass(list, word), found);
+    }
+
+    // Generated lists: the index and the pass hold exactly the items of the
+    // program's item reading, up to the first empty one.
+    void passAndIndexFollowItemReading_data() {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<QByteArray>>("delimiters");
+        QTest::addColumn<int>("quotes"); // 0: none; n: one item in n quoted, ...
+        QTest::addColumn<int>("emptyAt");
+        const QList<QByteArray> crlf{"\r\n"}, mixed{"\r\n", "\n", "\r", ","};
+        QTest::newRow("CR LF lines") << 1u << 3000 << crlf << 0 << -1;
+        QTest::newRow("LF lines") << 2u << 3000 << QList<QByteArray>{"\n"} << 0 << -1;
+        QTest::newRow("CR lines") << 3u << 3000 << QList<QByteArray>{"\r"} << 0 << -1;
+        QTest::newRow("commas and line ends") << 4u << 3000 << mixed << 0 << -1;
+        QTest::newRow("quotes now and then") << 5u << 3000 << mixed << 40 << -1;
+        QTest::newRow("quotes often") << 6u << 2000 << mixed << 4 << -1;
+        QTest::newRow("empty item after 1000") << 7u << 3000 << crlf << 0 << 1000;
+        QTest::newRow("empty item after 1000, mixed") << 8u << 3000 << mixed << 40 << 1000;
+        QTest::newRow("empty item first") << 9u << 100 << mixed << 0 << 0;
+    }
+    void passAndIndexFollowItemReading() {
+        QFETCH(quint32, seed);
+        QFETCH(int, count);
+        QFETCH(QList<QByteArray>, delimiters);
+        QFETCH(int, quotes);
+        QFETCH(int, emptyAt);
+        const QByteArray bytes = generatedList(seed, count, delimiters, quotes, emptyAt);
+        const QStringList items = itemsOf(bytes);
+        if (emptyAt >= 0) QVERIFY(items.size() < count);
+        const WordList list(bytes);
+        QCOMPARE(list.size(), std::size_t(items.size()));
+        // Every word of up to five of the letters, with and without quotes:
+        // the items and many that are not.
+        QStringList words;
+        const QSet<QString> held(items.begin(), items.end());
+        words = QStringList(held.begin(), held.end());
+        QRandomGenerator rng(seed + 1000);
+        for (int i = 0; i < 3000; ++i) {
+            QString w;
+            for (int k = 0, len = 1 + int(rng.bounded(5)); k < len; ++k) w += QChar('A' + rng.bounded(5));
+            words << w << '"' + w + '"' << w + '"';
+        }
+        const detail::WordSet set(words);
+        const std::vector<bool> found = list.find(set);
+        for (std::size_t i = 0; i < set.size(); ++i) {
+            const QString w = QString::fromLatin1(set.key(i).bytes.left(set.key(i).len));
+            QVERIFY2(bool(found[i]) == held.contains(w), qPrintable(w));
+            QVERIFY2(list.contains(set.key(i)) == held.contains(w), qPrintable(w));
+        }
     }
 
     // The list's items are those of the program's item reading, up to the
@@ -111,9 +246,63 @@ private slots:
         QFETCH(QString, single);
         QFETCH(QString, multi);
         const HintFile file(bytes);
-        auto shown = [](const std::optional<QString> &h) { return h ? *h : QString("<none>"); };
         QCOMPARE(shown(file.hint(word, HintRule::WordLines)), single);
         QCOMPARE(shown(file.hint(word, HintRule::EveryLine)), multi);
+        // One pass over the lines, without the index, says the same.
+        const detail::WordSet set({word});
+        const std::vector<HintFile::Found> found = file.find(set);
+        QCOMPARE(found.size(), set.size());
+        QCOMPARE(found.empty() ? QString("<none>") : shown(found[0].wordLines), single);
+        QCOMPARE(found.empty() ? QString("<none>") : shown(found[0].everyLine), multi);
+    }
+
+    // Generated hint files: the index and the pass give each word the hint
+    // that the lines give it.
+    void generatedHints_data() {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::addColumn<int>("emptyHintAt");
+        QTest::addColumn<int>("emptyWordAt");
+        QTest::newRow("CR LF") << 1u << QByteArray("\r\n") << -1 << -1;
+        QTest::newRow("LF") << 2u << QByteArray("\n") << -1 << -1;
+        QTest::newRow("CR") << 3u << QByteArray("\r") << -1 << -1;
+        QTest::newRow("an empty hint line") << 4u << QByteArray("\r\n") << 700 << -1;
+        QTest::newRow("an empty word line") << 5u << QByteArray("\r\n") << -1 << 900;
+        QTest::newRow("both") << 6u << QByteArray("\n") << 300 << 1500;
+    }
+    void generatedHints() {
+        QFETCH(quint32, seed);
+        QFETCH(QByteArray, lineEnd);
+        QFETCH(int, emptyHintAt);
+        QFETCH(int, emptyWordAt);
+        QRandomGenerator rng(seed);
+        auto word = [&] {
+            QByteArray w;
+            for (int k = 0, len = 1 + int(rng.bounded(4)); k < len; ++k) w += char('A' + rng.bounded(4));
+            return w;
+        };
+        QByteArray bytes;
+        for (int i = 0; i < 2000; ++i) {
+            bytes += (i == emptyWordAt ? QByteArray() : word()) + lineEnd;
+            // Hints are sometimes words too: the multi-solution search compares them.
+            bytes += (i == emptyHintAt ? QByteArray() : rng.bounded(3) ? "h" + word() : word()) + lineEnd;
+        }
+        bytes += word(); // a last word line without a hint line
+        const HintFile file(bytes);
+        QStringList words;
+        for (int i = 0; i < 400; ++i) words << QString::fromLatin1(word()) << "h" + QString::fromLatin1(word());
+        const detail::WordSet set(words);
+        const std::vector<HintFile::Found> found = file.find(set);
+        const QStringList lines = splitLines(bytes);
+        for (std::size_t i = 0; i < set.size(); ++i) {
+            const QString w = QString::fromLatin1(set.key(i).bytes.left(set.key(i).len));
+            const QString single = hintFromLines(lines, w, HintRule::WordLines);
+            const QString multi = hintFromLines(lines, w, HintRule::EveryLine);
+            QCOMPARE(shown(found[i].wordLines), single);
+            QCOMPARE(shown(found[i].everyLine), multi);
+            QCOMPARE(shown(file.hint(w, HintRule::WordLines)), single);
+            QCOMPARE(shown(file.hint(w, HintRule::EveryLine)), multi);
+        }
     }
 
     void missingFilesAreEmpty() {
@@ -192,6 +381,108 @@ private slots:
         QCOMPARE(t.markersOf(u"vbiMOT40000"), MarkerFlags{});
         QCOMPARE(*t.hintOf(u"MOT12345", HintRule::WordLines), QString("indice 12345"));
         QCOMPARE(*t.hintOf(u"MOT39999", HintRule::EveryLine), QString("indice 39999"));
+    }
+
+    // The words given to tables() are answered by a pass over the files
+    // just read, the others by the indexes; both answer as the files say.
+    void wordsAhead_data() {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("ahead"); // one of the words given to tables()
+        QTest::addColumn<MarkerFlags>("markers");
+        QTest::addColumn<QString>("single");
+        QTest::addColumn<QString>("multi");
+        const QString none = "<none>";
+        for (bool ahead : {true, false}) {
+            const char *how = ahead ? "ahead" : "by the index";
+            QTest::addRow("in every list, %s", how) << "TOUS" << ahead << MarkerFlags{true, true, true, true, true} << none << none;
+            QTest::addRow("in two lists, %s", how) << "DEUX" << ahead << MarkerFlags{false, true, false, false, true} << none << none;
+            QTest::addRow("after a blank line, %s", how) << "APRES" << ahead << MarkerFlags{} << none << none;
+            QTest::addRow("hint, %s", how) << "MOT" << ahead << MarkerFlags{true, false, false, false, false} << "nouveau" << "nouveau";
+            QTest::addRow("a hint line, %s", how) << "AUTRE" << ahead << MarkerFlags{} << none << "MOT";
+            QTest::addRow("nowhere, %s", how) << "RIEN" << ahead << MarkerFlags{} << none << none;
+            QTest::addRow("empty, %s", how) << "" << ahead << MarkerFlags{} << none << none;
+        }
+    }
+    void wordsAhead() {
+        QFETCH(QString, word);
+        QFETCH(bool, ahead);
+        QFETCH(MarkerFlags, markers);
+        QFETCH(QString, single);
+        QFETCH(QString, multi);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("listes"));
+        QVERIFY(writeFile(dir.filePath("listes/ods5.txt"), "TOUS\r\nMOT\r\n\r\nAPRES\r\n", 3600));
+        QVERIFY(writeFile(dir.filePath("listes/ods6.txt"), "A,TOUS,DEUX\r\n", 3600));
+        QVERIFY(writeFile(dir.filePath("listes/ods7.txt"), "TOUS", 3600));
+        QVERIFY(writeFile(dir.filePath("listes/vbi.txt"), "\"TOUS\"\r\n", 3600));
+        QVERIFY(writeFile(dir.filePath("listes/inv.txt"), "DEUX\nTOUS\n", 3600));
+        QVERIFY(writeFile(dir.filePath("infosouris.txt"), "MOT\r\nancien\r\nX\r\nAUTRE\r\nMOT\r\nnouveau\r\n", 3600));
+        const QStringList words = ahead ? QStringList{"ZZZ", word, "DEUX"} : QStringList{"ZZZ"};
+        MarkerLibrary library(dir.path());
+        MarkerTables t = library.tables(words);
+        QCOMPARE(library.lastReads(), 6);
+        QCOMPARE(library.lastPasses(), 6);
+        QVERIFY(t.ahead);
+        QCOMPARE(t.ahead->words.find(detail::WordKey::of(word)) >= 0, ahead && !word.isEmpty());
+        QCOMPARE(t.markersOf(word), markers);
+        QCOMPARE(shown(t.hintOf(word, HintRule::WordLines)), single);
+        QCOMPARE(t.lookUp(word, HintRule::EveryLine).markers, markers);
+        QCOMPARE(shown(t.lookUp(word, HintRule::EveryLine).hint), multi);
+
+        // Once the indexes are built, the same words need no pass.
+        library.waitForIndexes();
+        t = library.tables(words);
+        QCOMPARE(library.lastReads(), 0);
+        QCOMPARE(library.lastPasses(), 0);
+        QVERIFY(!t.ahead);
+        QCOMPARE(t.markersOf(word), markers);
+        QCOMPARE(shown(t.hintOf(word, HintRule::WordLines)), single);
+        QCOMPARE(shown(t.hintOf(word, HintRule::EveryLine)), multi);
+    }
+
+    // A file edited after its index was built is passed over again for the
+    // words; the unchanged ones answer from their indexes.
+    void editAfterIndexing() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("listes"));
+        const QString ods6 = dir.filePath("listes/ods6.txt");
+        QVERIFY(writeFile(dir.filePath("listes/ods5.txt"), "ABC\r\n", 3600));
+        QVERIFY(writeFile(ods6, "ABC\r\n", 3600));
+        MarkerLibrary library(dir.path());
+        QCOMPARE(library.tables({"ABC"}).markersOf(u"ABC"), (MarkerFlags{true, true, false, false, false}));
+        library.waitForIndexes();
+        QVERIFY(writeFile(ods6, "ABD\r\n"));
+        const MarkerTables t = library.tables({"ABC", "ABD"});
+        QCOMPARE(library.lastReads(), 1);
+        QCOMPARE(library.lastPasses(), 1);
+        QCOMPARE(t.markersOf(u"ABC"), (MarkerFlags{true, false, false, false, false}));
+        QCOMPARE(t.markersOf(u"ABD"), (MarkerFlags{false, true, false, false, false}));
+        QCOMPARE(t.markersOf(u"ABE"), MarkerFlags{});
+    }
+
+    // The background indexing stops with the library; tables kept past it
+    // still answer, building what they lack.
+    void tablesOutliveTheLibrary() {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("listes"));
+        QByteArray bytes;
+        for (int i = 0; i < 200000; ++i) bytes += "MOT" + QByteArray::number(i) + "\r\n";
+        for (const char *name : {"ods5", "ods6", "ods7", "vbi", "inv"})
+            QVERIFY(writeFile(dir.filePath(QString("listes/%1.txt").arg(name)), bytes, 3600));
+        QVERIFY(writeFile(dir.filePath("infosouris.txt"), bytes, 3600));
+        MarkerTables t;
+        {
+            MarkerLibrary library(dir.path());
+            t = library.tables({"MOT7"});
+            QCOMPARE(library.lastPasses(), 6);
+        }
+        const MarkerFlags all{true, true, true, true, true};
+        QCOMPARE(t.markersOf(u"MOT7"), all);
+        QCOMPARE(t.markersOf(u"MOT199999"), all);
+        QCOMPARE(t.markersOf(u"MOT200000"), MarkerFlags{});
+        QCOMPARE(*t.hintOf(u"MOT10", HintRule::WordLines), QString("MOT11"));
+        QVERIFY(!t.hintOf(u"MOT11", HintRule::WordLines));
+        QCOMPARE(*t.hintOf(u"MOT11", HintRule::EveryLine), QString("MOT12"));
     }
 
     // A hint file shorter than the one read before leaves nothing of it behind.
