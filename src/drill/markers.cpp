@@ -715,11 +715,18 @@ MarkerTables MarkerLibrary::tables(const QStringList &words) {
         stale[k] = !(e.table && e.trusted && stamps[k] == e.stamp);
     }
     // The files to pass over for the words: those read now and those whose
-    // index is not built yet.
-    std::shared_ptr<detail::FoundAhead> ahead;
-    if (!words.isEmpty()) ahead = std::make_shared<detail::FoundAhead>(words);
-    const bool wanted = ahead && ahead->words.size() > 0;
+    // index is not built yet. The words are encoded only then.
     bool pass[kFiles];
+    bool anyPass = false;
+    for (int k = 0; k < kFiles; ++k) {
+        pass[k] = !words.isEmpty() && (stale[k] || !hasIndex(k));
+        anyPass = anyPass || pass[k];
+    }
+    std::shared_ptr<detail::FoundAhead> ahead;
+    if (anyPass) {
+        ahead = std::make_shared<detail::FoundAhead>(words);
+        if (ahead->words.size() == 0) std::fill(std::begin(pass), std::end(pass), false); // no valid word
+    }
     std::vector<bool> inList[kMarkerLists];
     std::vector<HintFile::Found> hintsFound;
 
@@ -751,7 +758,6 @@ MarkerTables MarkerLibrary::tables(const QStringList &words) {
     std::vector<int> tasks;
     qint64 bytes = 0;
     for (int k = 0; k < kFiles; ++k) {
-        pass[k] = wanted && (stale[k] || !hasIndex(k));
         if (stale[k] || pass[k]) {
             tasks.push_back(k);
             bytes += std::max<qint64>(stamps[k].size, 0);
@@ -760,7 +766,9 @@ MarkerTables MarkerLibrary::tables(const QStringList &words) {
     // Large files are read and passed over side by side, each by one
     // thread, the largest first; each thread has its own entries.
     std::sort(tasks.begin(), tasks.end(), [&](int a, int b) { return stamps[a].size > stamps[b].size; });
-    const int threads = std::min<int>(int(tasks.size()), std::max(1, int(std::thread::hardware_concurrency())));
+    // Asked once: the system reads it from a file each time.
+    static const int cores = std::max(1, int(std::thread::hardware_concurrency()));
+    const int threads = std::min<int>(int(tasks.size()), cores);
     if (threads > 1 && bytes > kParallelFrom) {
         std::atomic<std::size_t> nextTask{0};
         auto worker = [&] {
