@@ -415,6 +415,15 @@ bool DrillWindow::eventFilter(QObject *watched, QEvent *event) {
     return FormBase::eventFilter(watched, event);
 }
 
+void DrillWindow::gotFocus(QWidget *w) {
+    if (w == recherche) {
+        recherche_GotFocus();
+        return;
+    }
+    const int b = solution.indexOf(static_cast<QLineEdit *>(w));
+    if (b >= 0) solution_GotFocus(b);
+}
+
 void DrillWindow::lostFocus(QWidget *w) {
     const int b = solution.indexOf(static_cast<QLineEdit *>(w));
     if (b >= 0) solution_LostFocus(b);

@@ -143,6 +143,7 @@ protected:
     virtual void recherche_Click() = 0;
     virtual void solution_LostFocus(int b) = 0;
     virtual void recherche_GotFocus() = 0;
+    virtual void solution_GotFocus(int b) = 0;
     // The steps of "Retour au sommaire" that differ: the countdown's reset
     // and the fault counter's label.
     virtual void resetOnReturn() = 0;
@@ -154,6 +155,7 @@ protected:
     void formKeyDown(int key) override;
     bool queryClose() override { return false; }
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void gotFocus(QWidget *w) override;
     void lostFocus(QWidget *w) override;
 
     // The length limit of an answer box or of the typing area: a text longer

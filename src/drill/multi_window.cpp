@@ -200,15 +200,6 @@ void Multi::resetOnReturn() {
     setCaption(nbftotal, "0");
 }
 
-void Multi::gotFocus(QWidget *w) {
-    if (w == recherche) {
-        recherche_GotFocus();
-        return;
-    }
-    const int b = solution.indexOf(static_cast<QLineEdit *>(w));
-    if (b >= 0) solution_GotFocus(b);
-}
-
 void Multi::solution_GotFocus(int b) {
     casecourante = b;
     const int r = b % 10;

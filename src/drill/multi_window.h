@@ -39,14 +39,13 @@ protected:
     void recherche_Click() override;
     void solution_LostFocus(int b) override;
     void recherche_GotFocus() override;
+    void solution_GotFocus(int b) override;
     void resetOnReturn() override;
     bool commencerSteps(const QString &fichier, ListContent &&content) override;
     QPoint markerPlace(int b) const override;
-    void gotFocus(QWidget *w) override;
 
 private:
     void Form_Load();
-    void solution_GotFocus(int b);
 };
 
 } // namespace tv

@@ -309,15 +309,6 @@ void Form1::resetOnReturn() {
     setCaption(nbftot, "0");
 }
 
-void Form1::gotFocus(QWidget *w) {
-    if (w == recherche) {
-        recherche_GotFocus();
-        return;
-    }
-    const int r = solution.indexOf(static_cast<QLineEdit *>(w));
-    if (r >= 0) solution_GotFocus(r);
-}
-
 void Form1::solution_GotFocus(int r) {
     casecourante = r;
     if (corriger->isEnabled()) {

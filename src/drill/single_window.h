@@ -37,10 +37,10 @@ protected:
     void recherche_Click() override;
     void solution_LostFocus(int r) override;
     void recherche_GotFocus() override;
+    void solution_GotFocus(int b) override;
     void resetOnReturn() override;
     bool commencerSteps(const QString &fichier, ListContent &&content) override;
     QPoint markerPlace(int i) const override;
-    void gotFocus(QWidget *w) override;
 
 private:
     static constexpr int kRows = 30;
@@ -51,7 +51,6 @@ private:
     void applyCorrection(const SingleCorrection &c);
     MarkerLibrary markers_;
     void setUpCriterion();
-    void solution_GotFocus(int r);
 };
 
 } // namespace tv
