@@ -112,8 +112,7 @@ int main(int argc, char **argv) {
             const QString w = randomWord(rng);
             QString draw = w;
             std::sort(draw.begin(), draw.end());
-            c.tirages.append(draw);
-            c.sols.append(w);
+            c.append(draw, w);
         }
         pool.load(std::move(c), ListKind::Single);
     }
@@ -213,11 +212,10 @@ int main(int argc, char **argv) {
     for (int s = 0; s < 2; ++s) {
         const int n = sizes[s];
         ListContent c;
-        c.tirages.reserve(n);
-        c.sols.reserve(n);
+        c.lines.reserve(n);
+        c.cuts.reserve(n);
         for (int i = 0; i < n; ++i) {
-            c.tirages.append(QStringLiteral("T%1").arg(i));
-            c.sols.append(QStringLiteral("S%1").arg(i));
+            c.append(QStringLiteral("T%1").arg(i), QStringLiteral("S%1").arg(i));
         }
         Pool big;
         big.load(std::move(c), ListKind::Single);
@@ -226,8 +224,8 @@ int main(int argc, char **argv) {
         std::vector<double> t;
         for (int r = 0; r < 5; ++r) {
             Pool work = big;
-            work.tirages.detach();
-            work.sols.detach();
+            work.entries.lines.detach();
+            work.entries.cuts.detach();
             work.reussites.detach();
             const double start = nowUs();
             bilan(work, eliminated);

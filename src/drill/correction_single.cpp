@@ -88,7 +88,7 @@ SingleCorrection corrigerserie(const SingleCorrectionInput &in, const Pool &pool
         const int a = poolIndex(k);
         if (a < 0) continue;
         RowCorrection &r = out.rows[k];
-        const QString &draw = pool.tirages[a];
+        const QString draw = pool.tirage(a);
         const QString expected = pool.sol(a);
         const QString typed = typedAt(k);
         r.judged = true;

@@ -39,8 +39,8 @@ class ListParser {
 public:
     ListParser(ListKind kind, const QString &name, QString *error, qsizetype expectedLines)
         : kind_(kind), name_(name), error_(error) {
-        c_.tirages.reserve(expectedLines);
-        c_.sols.reserve(expectedLines);
+        c_.lines.reserve(expectedLines);
+        c_.cuts.reserve(expectedLines);
         if (kind == ListKind::Multi) c_.ends.reserve(expectedLines * kMaxFields);
     }
 
@@ -50,18 +50,12 @@ public:
         if (line.isEmpty()) return true;
         const qsizetype p = findSemicolon(line, 0);
         if (p < 0) return fail(number, "pas de « ; » après le tirage");
-        if (kind_ == ListKind::Single) {
-            c_.tirages.append(textOf(line.first(p)));
-            c_.sols.append(textOf(line.sliced(p + 1)));
-        } else {
+        if (kind_ == ListKind::Multi) {
             // Fields are the pieces between the ";" after the draw; count
             // them before taking any, so a bad line leaves nothing behind.
             int fields = 1;
             for (qsizetype q = findSemicolon(line, p + 1); q >= 0; q = findSemicolon(line, q + 1))
                 if (++fields > kMaxFields) return fail(number, "plus de cinq solutions");
-            c_.tirages.append(textOf(line.first(p)));
-            // One string for all the fields, and where each one ends.
-            c_.sols.append(textOf(line.sliced(p + 1)));
             qsizetype start = p + 1;
             for (int f = 0; f < kMaxFields; ++f) {
                 if (f >= fields) {
@@ -74,12 +68,14 @@ public:
             }
             c_.nbcol = std::max(c_.nbcol, fields);
         }
-        lastDrawAt_ = c_.tirages.size() - 1;
+        c_.lines.append(textOf(line));
+        c_.cuts.append(qint32(p));
+        lastDrawAt_ = c_.lines.size() - 1;
         return true;
     }
 
     void finish(ListContent &out) {
-        if (lastDrawAt_ >= 0) c_.lastDraw = c_.tirages[lastDrawAt_];
+        if (lastDrawAt_ >= 0) c_.lastDraw = c_.tirage(int(lastDrawAt_));
         out = std::move(c_);
     }
 
@@ -102,15 +98,27 @@ private:
 
 } // namespace
 
-QString fieldOf(const QString &rest, const qint32 *ends, int c) {
-    if (c < 1 || c > kMaxFields || ends[c - 1] < 0) return QString();
-    const qint32 start = c == 1 ? 0 : ends[c - 2] + 1;
-    return rest.mid(start, ends[c - 1] - start);
+QString ListEntries::field(int i, int c) const {
+    const QString &line = lines[i];
+    const qint32 rest = cuts[i] + 1;
+    if (ends.size() < (qsizetype(i) + 1) * kMaxFields) return c == 1 ? line.mid(rest) : QString();
+    if (c < 1 || c > kMaxFields) return QString();
+    const qint32 *e = ends.constData() + qsizetype(i) * kMaxFields;
+    if (e[c - 1] < 0) return QString();
+    const qint32 start = c == 1 ? 0 : e[c - 2] + 1;
+    return line.mid(rest + start, e[c - 1] - start);
 }
 
-QString ListContent::field(int i, int c) const {
-    if (ends.isEmpty()) return c == 1 ? sols[i] : QString();
-    return fieldOf(sols[i], ends.constData() + qsizetype(i) * kMaxFields, c);
+QStringList ListEntries::tirageList() const {
+    QStringList l;
+    l.reserve(lines.size());
+    for (int i = 0; i < size(); ++i) l.append(tirage(i));
+    return l;
+}
+
+void ListEntries::append(const QString &draw, const QString &solution) {
+    lines.append(draw + u';' + solution);
+    cuts.append(qint32(draw.size()));
 }
 
 QString drawOf(const QString &line) {

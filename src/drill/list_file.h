@@ -17,23 +17,32 @@ enum class ListKind {
 
 constexpr int kMaxFields = 5;
 
-struct ListContent {
-    QStringList tirages;
-    // One entry a draw: the solution (Single), or the whole text after the
-    // draw's ";" (Multi), whose fields `ends` locates.
-    QStringList sols;
-    // Multi: kMaxFields entries a draw, the end of each field in its text
-    // (-1 for a field the line does not have).
+// The draws of a list, each kept as its whole line (one string a draw)
+// with the place of its first ";" and, in multi-solution lists, where each
+// field ends.
+struct ListEntries {
+    QStringList lines;
+    QList<qint32> cuts; // the first ";" of each line
+    // Multi: kMaxFields entries a draw, the end of each field counted from
+    // the character after the draw's ";" (-1 for a field the line lacks).
+    // Empty for single-solution entries.
     QList<qint32> ends;
-    int nbcol = 2;        // Multi: the most fields on any line, at least 2
-    QString lastDraw;     // draw of the file's last line (sets the fonts)
 
-    // Field c (1..5) of draw i; Single has only field 1.
+    int size() const { return int(lines.size()); }
+    QString tirage(int i) const { return lines[i].left(cuts[i]); }
+    QStringView tirageView(int i) const { return QStringView(lines[i]).left(cuts[i]); }
+    // Field c (1..5) of draw i; a single-solution entry has only field 1,
+    // the whole rest of its line.
     QString field(int i, int c = 1) const;
+    QStringList tirageList() const;
+    // Adds a single-solution draw.
+    void append(const QString &draw, const QString &solution);
 };
 
-// Field c (1..5) of a multi-solution text whose field ends are at `ends`.
-QString fieldOf(const QString &rest, const qint32 *ends, int c);
+struct ListContent : ListEntries {
+    int nbcol = 2;        // Multi: the most fields on any line, at least 2
+    QString lastDraw;     // draw of the file's last line (sets the fonts)
+};
 
 // Parses lines already read. Empty lines are skipped. A non-empty line
 // without ";" or (Multi) with more than five fields stops the reading:

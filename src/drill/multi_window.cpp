@@ -131,7 +131,7 @@ void Multi::nouvelleserie() {
         solution[b]->clear();
         setStrikeOut(solution[b], false);
     }
-    for (int i = 0; i < kMultiRows && affiches[i] >= 0; ++i) tirage[i]->setText(pool.tirages[affiches[i]]);
+    for (int i = 0; i < kMultiRows && affiches[i] >= 0; ++i) tirage[i]->setText(pool.tirage(affiches[i]));
     openSeries();
     fixertemps();
     Timer1.start();

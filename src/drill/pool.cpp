@@ -77,62 +77,51 @@ QList<int> drawWithoutRepetition(int n, int t, PickRemoval removal, RandomSource
     return drawDense(n, t, removal, random);
 }
 
-QString Pool::sol(int i, int c) const {
-    if (kind == ListKind::Single || ends.size() < (qsizetype(i) + 1) * kMaxFields)
-        return c == 1 ? sols[i] : QString();
-    return fieldOf(sols[i], ends.constData() + qsizetype(i) * kMaxFields, c);
-}
-
 void Pool::load(ListContent &&content, ListKind k) {
     kind = k;
-    tirages = std::move(content.tirages);
-    sols = std::move(content.sols);
-    ends = std::move(content.ends);
+    entries = std::move(static_cast<ListEntries &>(content));
     nbcol = content.nbcol;
-    reussites.fill(0, tirages.size());
+    reussites.fill(0, entries.size());
 }
 
 void Pool::sample(int size, RandomSource &random, const Clock &clock) {
     const int k = nbtirages();
     const QList<int> picks = drawWithoutRepetition(k, std::min(size, k), PickRemoval::LastIntoPlace,
                                                    random, clock);
-    const bool multi = kind == ListKind::Multi;
-    QStringList t, s;
-    QList<qint32> e;
-    t.reserve(picks.size());
-    s.reserve(picks.size());
-    if (multi) e.reserve(picks.size() * kMaxFields);
+    const bool fields = !entries.ends.isEmpty();
+    ListEntries e;
+    e.lines.reserve(picks.size());
+    e.cuts.reserve(picks.size());
+    if (fields) e.ends.reserve(picks.size() * kMaxFields);
     for (int p : picks) {
-        t.append(tirages[p]);
-        s.append(sols[p]);
-        if (multi) e.append(ends.sliced(qsizetype(p) * kMaxFields, kMaxFields));
+        e.lines.append(entries.lines[p]);
+        e.cuts.append(entries.cuts[p]);
+        if (fields) e.ends.append(entries.ends.sliced(qsizetype(p) * kMaxFields, kMaxFields));
     }
-    tirages = std::move(t);
-    sols = std::move(s);
-    ends = std::move(e);
-    reussites.fill(0, tirages.size());
+    entries = std::move(e);
+    reussites.fill(0, entries.size());
 }
 
 void Pool::compact(const std::vector<char> &gone) {
     const int n = nbtirages();
-    const bool multi = kind == ListKind::Multi;
+    const bool fields = !entries.ends.isEmpty();
     int w = 0;
     for (int r = 0; r < n; ++r) {
         if (r < int(gone.size()) && gone[std::size_t(r)]) continue;
         if (w != r) {
-            tirages[w] = std::move(tirages[r]);
-            sols[w] = std::move(sols[r]);
+            entries.lines[w] = std::move(entries.lines[r]);
+            entries.cuts[w] = entries.cuts[r];
             reussites[w] = reussites[r];
-            if (multi)
-                std::copy_n(ends.constData() + qsizetype(r) * kMaxFields, kMaxFields,
-                            ends.data() + qsizetype(w) * kMaxFields);
+            if (fields)
+                std::copy_n(entries.ends.constData() + qsizetype(r) * kMaxFields, kMaxFields,
+                            entries.ends.data() + qsizetype(w) * kMaxFields);
         }
         ++w;
     }
-    tirages.resize(w);
-    sols.resize(w);
+    entries.lines.resize(w);
+    entries.cuts.resize(w);
     reussites.resize(w);
-    if (multi) ends.resize(qsizetype(w) * kMaxFields);
+    if (fields) entries.ends.resize(qsizetype(w) * kMaxFields);
 }
 
 } // namespace tv

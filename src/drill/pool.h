@@ -29,17 +29,15 @@ QList<int> drawWithoutRepetition(int n, int t, PickRemoval removal, RandomSource
 
 struct Pool {
     ListKind kind = ListKind::Single;
-    QStringList tirages;
-    // One entry a draw: the solution, or (Multi) the text of all the
-    // fields, located by `ends` (kMaxFields entries a draw).
-    QStringList sols;
-    QList<qint32> ends;
+    ListEntries entries;  // the draws in play, one whole line each
     QList<int> reussites; // right answers a draw
     int nbcol = 2;        // Multi: answer columns of the drill
 
-    int nbtirages() const { return int(tirages.size()); }
+    int nbtirages() const { return entries.size(); }
+    QString tirage(int i) const { return entries.tirage(i); }
     // Solution column c (1..5; Single has only 1) of draw i.
-    QString sol(int i, int c = 1) const;
+    QString sol(int i, int c = 1) const { return entries.field(i, c); }
+    QStringList tirageList() const { return entries.tirageList(); }
 
     // Takes a list's content; every success count starts at 0.
     void load(ListContent &&content, ListKind k);

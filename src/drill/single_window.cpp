@@ -150,7 +150,7 @@ void Form1::nouvelleserie() {
         setStrikeOut(solution[r], false);
         etatligne[r] = -1;
     }
-    for (int i = 0; i < kSingleRows && affiches[i] >= 0; ++i) tirage[i]->setText(pool.tirages[affiches[i]]);
+    for (int i = 0; i < kSingleRows && affiches[i] >= 0; ++i) tirage[i]->setText(pool.tirage(affiches[i]));
     openSeries();
     restant = tempsserie = seriesTime(reglages_.tempsparmot);
     Timer1.start();

@@ -37,16 +37,14 @@ QPalette::ColorRole foreRole(const QWidget *w) {
 
 void setBackColor(QWidget *w, QColor c) {
     const auto role = backRole(w);
-    if (w->palette().color(role) == c && (role != QPalette::Window || w->autoFillBackground()) &&
-        w->property("tvBackSet").toBool())
+    if (w->palette().color(role) == c && (role != QPalette::Window || w->autoFillBackground()))
         return; // already so: spare the repaint
     QPalette p = w->palette();
     p.setColor(role, c);
     if (role == QPalette::Base) p.setColor(QPalette::Window, c);
     w->setPalette(p);
-    w->setProperty("tvBackSet", true);
     if (role == QPalette::Window) w->setAutoFillBackground(true);
-    if (w->property("tvFlatFace").toBool())
+    if (role == QPalette::Button && w->property("tvFlatFace").toBool())
         w->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #7a7a7a; "
                                         "border-radius: 2px; } QPushButton:pressed { border: 2px solid #505050; }")
                              .arg(c.name()));

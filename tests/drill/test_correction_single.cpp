@@ -19,8 +19,7 @@ using Lines = QList<std::pair<QString, QString>>;
 Pool makePool(const Lines &lines) {
     ListContent c;
     for (const auto &[draw, sol] : lines) {
-        c.tirages.append(draw);
-        c.sols.append(sol);
+        c.append(draw, sol);
     }
     Pool p;
     p.load(std::move(c), ListKind::Single);
@@ -141,7 +140,7 @@ private slots:
         QCOMPARE(pool.reussites[1], before + (counted ? 1 : 0));
         QVERIFY(!bilan(pool, c.eliminated));
         QCOMPARE(pool.nbtirages(), eliminated ? 2 : 3);
-        QCOMPARE(pool.tirages.contains("AEILNRT"), !eliminated);
+        QCOMPARE(pool.tirageList().contains("AEILNRT"), !eliminated);
     }
 
     // In time mode the correction judges the row whose answer box has the
@@ -294,8 +293,8 @@ private slots:
         FailedLines failed;
         applyCorrection(c, pool, failed);
         QVERIFY(!bilan(pool, c.eliminated));
-        QCOMPARE(pool.tirages, QStringList{""});
-        QCOMPARE(pool.sols, QStringList{"A"});
+        QCOMPARE(pool.tirageList(), QStringList{""});
+        QCOMPARE(pool.sol(0), "A");
     }
 
     // Markers and hints go with the expected word, and the wrong-row tooltip

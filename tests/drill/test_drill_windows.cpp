@@ -193,7 +193,7 @@ private slots:
         QVERIFY(w.commencer("listes/deux.txt"));
         QCOMPARE(w.pool.nbtirages(), 150);
         QCOMPARE(w.nbdepart, 150);
-        QCOMPARE(QSet<QString>(w.pool.tirages.begin(), w.pool.tirages.end()).size(), 150);
+        QCOMPARE([&] { const QStringList t = w.pool.tirageList(); return QSet<QString>(t.begin(), t.end()).size(); }(), 150);
 
         writeList("duos.txt", numbered(100, "T%1;A%1;B%1"));
         Multi m(reglages_, host_);
@@ -221,7 +221,7 @@ private slots:
         QString error;
         QVERIFY(!w.commencer("listes/" + file, &error));
         QVERIFY2(error.contains(message), qPrintable(error));
-        QCOMPARE(w.pool.tirages, QStringList{"AB"});
+        QCOMPARE(w.pool.tirageList(), QStringList{"AB"});
         QCOMPARE(w.fich, "listes/good.txt");
         QCOMPARE(w.Label7->text(), "Liste d'essai");
         QCOMPARE(w.tirage[0]->text(), "AB");

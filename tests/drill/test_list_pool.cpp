@@ -31,8 +31,9 @@ private slots:
         QFETCH(QString, solution);
         ListContent c;
         QVERIFY(parseList({line}, ListKind::Single, "l.txt", c, nullptr));
-        QCOMPARE(c.tirages, QStringList{draw});
-        QCOMPARE(c.sols, QStringList{solution});
+        QCOMPARE(c.tirageList(), QStringList{draw});
+        QCOMPARE(c.field(0), solution);
+        QCOMPARE(c.lines, QStringList{line}); // one string a draw: the line itself
     }
 
     void multiLines_data() {
@@ -59,7 +60,7 @@ private slots:
         QStringList fields;
         for (int f = 1; f <= kMaxFields; ++f) fields << c.field(0, f);
         QCOMPARE(fields, firstFields);
-        QCOMPARE(c.sols.size(), lines.size());
+        QCOMPARE(c.lines, lines);
         QCOMPARE(c.field(0, 6), QString());
     }
 
@@ -75,17 +76,17 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QString, where);
         ListContent c;
-        c.tirages = QStringList{"untouched"};
+        c.append("untouched", "x");
         QString error;
         QVERIFY(!parseList(lines, ListKind(kind), "listes/x.txt", c, &error));
         QVERIFY2(error.contains("listes/x.txt") && error.contains(where), qPrintable(error));
-        QCOMPARE(c.tirages, QStringList{"untouched"});
+        QCOMPARE(c.tirageList(), QStringList{"untouched"});
     }
 
     void emptyLinesAreSkippedAndLastDrawSetsFonts() {
         ListContent c;
         QVERIFY(parseList({"", "ABCDEFGHI;X", "", "AB;Y", ""}, ListKind::Single, "l", c, nullptr));
-        QCOMPARE(c.tirages, (QStringList{"ABCDEFGHI", "AB"}));
+        QCOMPARE(c.tirageList(), (QStringList{"ABCDEFGHI", "AB"}));
         QCOMPARE(c.lastDraw, "AB");
     }
 
@@ -126,9 +127,9 @@ private slots:
             QVERIFY2(gotError.contains(error), qPrintable(gotError));
             return;
         }
-        QCOMPARE(got.tirages, tirages);
-        QCOMPARE(got.tirages, expected.tirages);
-        QCOMPARE(got.sols, expected.sols);
+        QCOMPARE(got.tirageList(), tirages);
+        QCOMPARE(got.lines, expected.lines);
+        QCOMPARE(got.cuts, expected.cuts);
         QCOMPARE(got.ends, expected.ends);
         QCOMPARE(got.nbcol, expected.nbcol);
         QCOMPARE(got.lastDraw, expected.lastDraw);
@@ -252,12 +253,12 @@ private slots:
             QCOMPARE(pool.nbtirages(), expected);
             QSet<QString> seen;
             for (int i = 0; i < pool.nbtirages(); ++i) {
-                QCOMPARE(pool.sol(i), QString(pool.tirages[i]).replace('D', 'S')); // pairs kept
-                seen.insert(pool.tirages[i]);
+                QCOMPARE(pool.sol(i), QString(pool.tirage(i)).replace('D', 'S')); // pairs kept
+                seen.insert(pool.tirage(i));
             }
             QCOMPARE(seen.size(), expected);
             QCOMPARE(pool.reussites, QList<int>(expected, 0));
-            QVERIFY(pool.tirages != lines.mid(0, expected)); // drawn, not the file order
+            QVERIFY(pool.tirageList() != lines.mid(0, expected)); // drawn, not the file order
         }
     }
 
@@ -269,7 +270,7 @@ private slots:
         ScriptedRandom random({0.99, 0.0});
         FixedClock clock;
         pool.sample(2, random, clock);
-        QCOMPARE(pool.tirages, (QStringList{"C", "A"}));
+        QCOMPARE(pool.tirageList(), (QStringList{"C", "A"}));
         QCOMPARE(pool.sol(0, 1), "6");
         QCOMPARE(pool.sol(1, 2), "2");
         QCOMPARE(pool.sol(1, 3), "");

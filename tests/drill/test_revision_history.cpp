@@ -152,9 +152,9 @@ private slots:
             pool.load(std::move(c), kind);
             for (int i = 0; i < 4; ++i) pool.reussites[i] = i * 10;
             QCOMPARE(tv::bilan(pool, eliminated), end);
-            QCOMPARE(pool.tirages, left);
-            QCOMPARE(pool.sols.size(), left.size());
-            QCOMPARE(pool.ends.size(), kind == ListKind::Multi ? left.size() * kMaxFields : 0);
+            QCOMPARE(pool.tirageList(), left);
+            QCOMPARE(pool.entries.lines.size(), left.size());
+            QCOMPARE(pool.entries.ends.size(), kind == ListKind::Multi ? left.size() * kMaxFields : 0);
             for (int i = 0; i < left.size(); ++i) {
                 QCOMPARE(pool.sol(i, 1), left[i] + "1");
                 if (kind == ListKind::Multi) QCOMPARE(pool.sol(i, 2), left[i] + "2");

@@ -246,7 +246,7 @@ private slots:
         w->Timer3_Timer();
         QTest::keyClick(w->solution[0], Qt::Key_F12); // row 0 has the focus, row 1 is the last shown
         QCOMPARE(w->voyant->text(), "OK");
-        QCOMPARE(w->pool.tirages, QStringList{"T01"}); // row 0 found in time and eliminated
+        QCOMPARE(w->pool.tirageList(), QStringList{"T01"}); // row 0 found in time and eliminated
     }
 
     void correctionShowsVerdictsAndKeepsFailures() {
@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(w->tps->text(), "00:00");
         QCOMPARE(w->nbseries->text(), QString::fromUtf8("1 série(s) déjà réalisée(s)."));
         QCOMPARE(bytesOf("demo/rev-essai.txt").size(), QByteArray("T01;S01\r\nT02;S02\r\n").size());
-        QCOMPARE(w->pool.tirages, (QStringList{"T01", "T02"}));
+        QCOMPARE(w->pool.tirageList(), (QStringList{"T01", "T02"}));
 
         // the same failures again: counted and written once
         QTest::keyClick(w->solution[0], Qt::Key_F8);
