@@ -57,33 +57,19 @@ QByteArray sortedLetters(QByteArray w) {
     return w;
 }
 
-// "DRAW;WORD": a draw of 7 to 9 letters and the word they make.
-QByteArray singleList(int lines, unsigned seed) {
+// "DRAW;W1;...": a draw of 7 to 9 letters and `fields` words made of its
+// letters (a single-solution list has the word itself, several solutions
+// are shuffled anagrams).
+QByteArray listOf(int lines, unsigned seed, int fields) {
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> len(7, 9);
     QByteArray out;
-    out.reserve(qsizetype(lines) * 22);
-    for (int i = 0; i < lines; ++i) {
-        const QByteArray w = randomWord(rng, len(rng));
-        out += sortedLetters(w);
-        out += ';';
-        out += w;
-        out += "\r\n";
-    }
-    return out;
-}
-
-// "DRAW;W1;W2;W3;W4;W5": a draw and five words made of its letters.
-QByteArray multiList(int lines, unsigned seed) {
-    std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> len(7, 9);
-    QByteArray out;
-    out.reserve(qsizetype(lines) * 60);
+    out.reserve(qsizetype(lines) * (12 + 10 * fields));
     for (int i = 0; i < lines; ++i) {
         QByteArray w = randomWord(rng, len(rng));
         out += sortedLetters(w);
-        for (int k = 0; k < 5; ++k) {
-            std::shuffle(w.begin(), w.end(), rng);
+        for (int k = 0; k < fields; ++k) {
+            if (fields > 1) std::shuffle(w.begin(), w.end(), rng);
             out += ';';
             out += w;
         }
@@ -91,6 +77,8 @@ QByteArray multiList(int lines, unsigned seed) {
     }
     return out;
 }
+QByteArray singleList(int lines, unsigned seed) { return listOf(lines, seed, 1); }
+QByteArray multiList(int lines, unsigned seed) { return listOf(lines, seed, 5); }
 
 bool writeFile(const QString &path, const QByteArray &bytes) {
     QFile f(path);

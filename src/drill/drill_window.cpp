@@ -7,11 +7,10 @@
 #include "users/reglages.h"
 #include "widgets/sound_player.h"
 
-#include <QKeyEvent>
-
+#include <QDateTime>
 #include <QFileInfo>
 #include <QFrame>
-#include <QDateTime>
+#include <QKeyEvent>
 #include <QPixmap>
 
 namespace tv {
@@ -212,17 +211,34 @@ void DrillWindow::buildTopRight(int left) {
     placeTw(Label7, 4000, 120);
 }
 
-QList<QLabel *> DrillWindow::buildMarkerArray(const char *name, int count) {
-    QList<QLabel *> list;
-    for (int i = 0; i < count; ++i) {
-        auto *l = new QLabel(this);
-        l->setObjectName(indexed(name, i));
-        l->setScaledContents(true);
-        l->hide();
-        l->raise(); // above the answer boxes it stands beside
-        list.append(l);
+void DrillWindow::watchAnswerBox(QLineEdit *box) {
+    watchFocus(box);
+    watchKeys(box);
+    upperCaseTyping(box);
+}
+
+void DrillWindow::buildMarkerArrays(int count) {
+    for (int m = 0; m < MarkerCount; ++m) {
+        for (int i = 0; i < count; ++i) {
+            auto *l = new QLabel(this);
+            l->setObjectName(indexed(kMarkerFiles[m].name, i));
+            l->setScaledContents(true);
+            l->hide();
+            l->raise(); // above the answer boxes it stands beside
+            images[m].append(l);
+        }
     }
-    return list;
+}
+
+void DrillWindow::loadShared(std::initializer_list<QLabel *> labels) {
+    xlettres = leftTw(Command1[0]);
+    largeurlettre = widthTw(Command1[0]);
+    for (QLabel *l : labels) setBackColor(l, kWindow);
+    setBackColor(Check1, kWindow);
+    numpolice = 1;
+    chrono = 0;
+    seriesfaites = 0;
+    lettre = -1;
 }
 
 void DrillWindow::applyListFonts(const QString &lastDraw, int answerBoxes) {

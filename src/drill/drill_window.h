@@ -5,6 +5,7 @@
 
 #include "drill_host.h"
 #include "pool.h"
+#include "series.h"
 #include "widgets/platform.h"
 
 #include <QCheckBox>
@@ -124,9 +125,8 @@ public:
     // The criterion is free in a revision drill or in learning mode.
     bool criterionFree() const;
 
-protected:
-public:
     // The window's own steps.
+
     virtual void nouvelleserie() = 0;
     virtual void corrigerserie() = 0;
 
@@ -173,12 +173,18 @@ protected:
     virtual QPoint markerPlace(int i) const = 0;
 
     // Shared steps.
+    // An answer box or the typing area: its focus and keys reach the
+    // handlers, and a to z are typed as capitals.
+    void watchAnswerBox(QLineEdit *box);
+    void buildMarkerArrays(int count);
+    // What both windows' loading does: the tiles' layout taken from tile 0,
+    // the labels on the window's background, the counters at their start.
+    void loadShared(std::initializer_list<QLabel *> labels);
     void buildTiles(int tileLeft, int tileTop);
     void buildTypingArea(int left, int top);
     void buildCounterPanel();
     void buildClockPanel();
     void buildTopRight(int left);
-    QList<QLabel *> buildMarkerArray(const char *name, int count);
     QLineEdit *makeBox(const QString &name, bool readOnly);
     QLabel *makeLabel(const QString &name, const QString &caption, bool autoSize);
     QPushButton *makeButton(const QString &name, const QString &caption);

@@ -121,11 +121,6 @@ void ListEntries::append(const QString &draw, const QString &solution) {
     cuts.append(qint32(draw.size()));
 }
 
-QString drawOf(const QString &line) {
-    const qsizetype p = line.indexOf(u';');
-    return p < 0 ? line : line.left(p);
-}
-
 bool parseList(const QStringList &lines, ListKind kind, const QString &name,
                ListContent &out, QString *error) {
     ListParser parser(kind, name, error, lines.size());

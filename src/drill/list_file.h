@@ -30,7 +30,6 @@ struct ListEntries {
 
     int size() const { return int(lines.size()); }
     QString tirage(int i) const { return lines[i].left(cuts[i]); }
-    QStringView tirageView(int i) const { return QStringView(lines[i]).left(cuts[i]); }
     // Field c (1..5) of draw i; a single-solution entry has only field 1,
     // the whole rest of its line.
     QString field(int i, int c = 1) const;
@@ -57,8 +56,5 @@ bool parseListBytes(QByteArrayView bytes, ListKind kind, const QString &name,
 
 // Reads and parses a list file; `out` is untouched on failure.
 bool readList(const QString &path, ListKind kind, ListContent &out, QString *error);
-
-// The draw of a line (text before the first ";"), and the rest after it.
-QString drawOf(const QString &line);
 
 } // namespace tv

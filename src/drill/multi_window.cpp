@@ -36,15 +36,10 @@ Multi::Multi(const Reglages &reglages, DrillHost &host, QWidget *parent)
         placeTw(s, 3360 + 3240 * (c - 1), 840 + 720 * r, 2700, 555);
         setBackColor(s, kAnswerRest);
         solution.append(s);
-        watchFocus(s);
-        watchKeys(s);
-        upperCaseTyping(s);
+        watchAnswerBox(s);
         connect(s, &QLineEdit::textChanged, this, [this, b] { limitLength(solution[b], tirage[b % 10]->text()); });
     }
-    for (int m = 0; m < MarkerCount; ++m) {
-        static const char *names[MarkerCount] = {"Image1", "Image2", "Image3", "Image4", "Image5"};
-        images[m] = buildMarkerArray(names[m], kBoxes);
-    }
+    buildMarkerArrays(kBoxes);
     buildTiles(5085, 8280);
     buildTypingArea(5700, 9360);
     buildCounterPanel();
@@ -52,9 +47,7 @@ Multi::Multi(const Reglages &reglages, DrillHost &host, QWidget *parent)
     buildTopRight(12300);
     nbftotal = makeLabel("nbftotal", QString(), true);
     placeTw(nbftotal, leftTw(Label8) + 1900, topTw(Label8));
-    watchFocus(recherche);
-    watchKeys(recherche);
-    upperCaseTyping(recherche);
+    watchAnswerBox(recherche);
 
     affiches.fill(-1, kMultiRows);
     Form_Load();
@@ -62,16 +55,9 @@ Multi::Multi(const Reglages &reglages, DrillHost &host, QWidget *parent)
 }
 
 void Multi::Form_Load() {
-    xlettres = leftTw(Command1[0]);
-    largeurlettre = widthTw(Command1[0]);
-    for (QLabel *l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, nbftotal, nbseries, score,
-                      police, tps, voyant})
-        setBackColor(l, kWindow);
-    setBackColor(Check1, kWindow);
-    numpolice = 1;
-    chrono = 0;
-    lettre = -1;
-    seriesfaites = 0;
+    // Label8 keeps the toolkit's own label background here.
+    loadShared({Label1, Label2, Label3, Label4, Label5, Label6, Label7, nbftotal, nbseries, score, police, tps,
+                voyant});
 }
 
 bool Multi::commencerSteps(const QString &fichier, ListContent &&content) {

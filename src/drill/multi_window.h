@@ -3,7 +3,6 @@
 // of 10 rows with one answer box per solution column.
 
 #include "drill_window.h"
-#include "series.h"
 
 namespace tv {
 

@@ -23,13 +23,6 @@ QString CalcDuree(int16_t TpsSec) {
     return format00(m) + u':' + format00(s);
 }
 
-int secondsFromCountdownText(const QString &text) {
-    const qsizetype colon = text.indexOf(u':');
-    const double minutes = leadingNumber(colon < 0 ? QStringView(text) : QStringView(text).left(colon));
-    const double seconds = leadingNumber(QStringView(text).right(std::min<qsizetype>(2, text.size())));
-    return int(minutes) * 60 + int(seconds);
-}
-
 int seriesTime(int16_t tempsparmot) { return int16_t(kSingleRows * tempsparmot); }
 
 int pageTime(int nbcol, int16_t tempsparmot) {

@@ -15,10 +15,6 @@ QString countdownText(int restant);
 QString totalClockText(int chrono);
 // Minutes and seconds, two digits each at least: 6000 -> "100:00".
 QString CalcDuree(int16_t TpsSec);
-// Seconds left read back from a countdown text "m:ss" (minutes before the
-// ":", seconds from the last two characters).
-int secondsFromCountdownText(const QString &text);
-
 // Seconds allowed for a single-solution series: 30 words.
 int seriesTime(int16_t tempsparmot);
 // Seconds allowed for a page of nbcol columns (2..5), or -1 for any other

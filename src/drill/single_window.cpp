@@ -34,15 +34,10 @@ Form1::Form1(const Reglages &reglages, DrillHost &host, QWidget *parent)
         placeTw(s, kAnswerLefts[r / 10], top, 2820, 555);
         setBackColor(s, kAnswerRest);
         solution.append(s);
-        watchFocus(s);
-        watchKeys(s);
-        upperCaseTyping(s);
-        connect(s, &QLineEdit::textChanged, this, [this, r] { solution_Change(r); });
+        watchAnswerBox(s);
+        connect(s, &QLineEdit::textChanged, this, [this, r] { limitUnlessExtension(solution[r], r); });
     }
-    for (int m = 0; m < MarkerCount; ++m) {
-        static const char *names[MarkerCount] = {"Image1", "Image2", "Image3", "Image4", "Image5"};
-        images[m] = buildMarkerArray(names[m], kSingleRows);
-    }
+    buildMarkerArrays(kSingleRows);
     buildTiles(6480, 8400);
     buildTypingArea(7400, 9480);
     buildCounterPanel();
@@ -51,10 +46,8 @@ Form1::Form1(const Reglages &reglages, DrillHost &host, QWidget *parent)
     setBackColor(quitter, kSysHighlight); // until a list is loaded
     nbftot = makeLabel("nbftot", QString(), true);
     placeTw(nbftot, leftTw(Label8) + 1900, topTw(Label8));
-    watchFocus(recherche);
-    watchKeys(recherche);
-    upperCaseTyping(recherche);
-    connect(recherche, &QLineEdit::textChanged, this, &Form1::recherche_Change);
+    watchAnswerBox(recherche);
+    connect(recherche, &QLineEdit::textChanged, this, [this] { limitUnlessExtension(recherche, casecourante); });
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
 
     affiches.fill(-1, kSingleRows);
@@ -64,17 +57,9 @@ Form1::Form1(const Reglages &reglages, DrillHost &host, QWidget *parent)
 }
 
 void Form1::Form_Load() {
-    xlettres = leftTw(Command1[0]);
-    largeurlettre = widthTw(Command1[0]);
     setBackColor(this, kWindow);
-    for (QLabel *l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, nbseries, score,
-                      police, tps, voyant, nbftot})
-        setBackColor(l, kWindow);
-    setBackColor(Check1, kWindow);
-    numpolice = 1;
-    chrono = 0;
-    seriesfaites = 0;
-    lettre = -1;
+    loadShared({Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, nbseries, score, police, tps,
+                voyant, nbftot});
     restant = tempsserie = seriesTime(reglages_.tempsparmot);
     for (QLineEdit *s : solution) {
         setFontSize(s, 18);
@@ -98,12 +83,16 @@ void Form1::setUpCriterion() {
     // right after them also when the time criterion left a longer sentence.
     Command4->setEnabled(false);
     seuiltxt->setEnabled(false);
+    successSentence(360);
+    voyant->hide();
+}
+
+void Form1::successSentence(int label6Gap) {
     setCaption(Label5, QString::fromUtf8("Eliminer un mot après"));
     setCaption(Label6, QString::fromUtf8("réussites."));
     seuiltxt->move(tw(leftTw(Label5) + widthTw(Label5) + 120), seuiltxt->y());
     seuiltxt->setText("1");
-    Label6->move(tw(leftTw(seuiltxt) + 360), Label6->y());
-    voyant->hide();
+    Label6->move(tw(leftTw(seuiltxt) + label6Gap), Label6->y());
 }
 
 bool Form1::commencerSteps(const QString &fichier, ListContent &&content) {
@@ -186,14 +175,14 @@ void Form1::corrigerserie() {
 }
 
 void Form1::applyCorrection(const SingleCorrection &c) {
-    for (int k = 0; k < kRows; ++k) {
+    for (int k = 0; k < kSingleRows; ++k) {
         const RowCorrection &row = c.rows[k];
         if (!row.judged) continue;
-        images[Ods5][k]->setVisible(row.markers.ods5 || images[Ods5][k]->isVisibleTo(this));
-        images[Ods6][k]->setVisible(row.markers.ods6 || images[Ods6][k]->isVisibleTo(this));
-        images[Ods7][k]->setVisible(row.markers.ods7 || images[Ods7][k]->isVisibleTo(this));
-        images[Ppi][k]->setVisible(row.markers.vbi || images[Ppi][k]->isVisibleTo(this));
-        images[Inv][k]->setVisible(row.markers.inv || images[Inv][k]->isVisibleTo(this));
+        // Markers are only shown here; the next series hides them.
+        const bool shown[MarkerCount] = {row.markers.ods5, row.markers.vbi, row.markers.inv, row.markers.ods6,
+                                         row.markers.ods7};
+        for (int m = 0; m < MarkerCount; ++m)
+            if (shown[m]) images[m][k]->show();
         if (row.flat) {
             tirage[k]->setFrame(false);
             solution[k]->setFrame(false);
@@ -204,7 +193,7 @@ void Form1::applyCorrection(const SingleCorrection &c) {
     etatligne = c.etatligne;
     if (c.voyant != Voyant::Unchanged) setCaption(voyant, voyantText(c.voyant));
     corriger->setEnabled(false);
-    for (int k = 0; k < kRows; ++k) {
+    for (int k = 0; k < kSingleRows; ++k) {
         const RowCorrection &row = c.rows[k];
         if (!row.judged) continue;
         setBackColor(solution[k], row.answerColour);
@@ -235,7 +224,7 @@ void Form1::applyCorrection(const SingleCorrection &c) {
 }
 
 void Form1::colourRows(int current) {
-    for (int i = 0; i < kRows; ++i) {
+    for (int i = 0; i < kSingleRows; ++i) {
         setBackColor(tirage[i], i == current ? kDrawCurrent : kDrawRest);
         setBackColor(solution[i], i == current ? kAnswerCurrent : kAnswerRest);
     }
@@ -249,7 +238,7 @@ void Form1::markCurrent() {
 bool Form1::solution_KeyDown(int, int key) {
     switch (key) {
     case Qt::Key_Down: Command2_Click(); return true;
-    case Qt::Key_Up: moveFocus(solution[casecourante == 0 ? kRows - 1 : casecourante - 1]); return true;
+    case Qt::Key_Up: moveFocus(solution[casecourante == 0 ? kSingleRows - 1 : casecourante - 1]); return true;
     default: return formKeys(key);
     }
 }
@@ -278,14 +267,10 @@ void Form1::solution_LostFocus(int r) {
     setBackColor(solution[r], kAnswerRest);
 }
 
-void Form1::solution_Change(int r) {
+void Form1::limitUnlessExtension(QLineEdit *box, int row) {
+    // One-letter extension lists have no length limit.
     if (host_.typ() == QLatin1String("rallong")) return;
-    limitLength(solution[r], tirage[r]->text());
-}
-
-void Form1::recherche_Change() {
-    if (host_.typ() == QLatin1String("rallong")) return;
-    limitLength(recherche, tirage[casecourante]->text());
+    limitLength(box, tirage[row]->text());
 }
 
 void Form1::Command4_Click() {
@@ -296,11 +281,7 @@ void Form1::Command4_Click() {
         Label6->move(Label6->x() + tw(1100), Label6->y());
         setCaption(Label6, "secondes.");
     } else {
-        setCaption(Label5, QString::fromUtf8("Eliminer un mot après"));
-        setCaption(Label6, QString::fromUtf8("réussites."));
-        seuiltxt->move(tw(leftTw(Label5) + widthTw(Label5) + 120), seuiltxt->y());
-        seuiltxt->setText("1");
-        Label6->move(tw(leftTw(seuiltxt) + 350), Label6->y());
+        successSentence(350);
     }
 }
 

@@ -30,8 +30,8 @@ public:
     QChar criterionMode() const;
 
 protected:
-    int nextBox(int b) const override { return b >= kRows - 1 ? 0 : b + 1; }
-    int answerBoxesInUse() const override { return kRows; }
+    int nextBox(int b) const override { return b >= kSingleRows - 1 ? 0 : b + 1; }
+    int answerBoxesInUse() const override { return kSingleRows; }
     void markCurrent() override;
     bool solution_KeyDown(int b, int key) override;
     void recherche_Click() override;
@@ -43,14 +43,16 @@ protected:
     QPoint markerPlace(int i) const override;
 
 private:
-    static constexpr int kRows = 30;
     void Form_Load();
-    void solution_Change(int r);
-    void recherche_Change();
+    // The length limit of an answer box or the typing area, against the
+    // draw of `row`.
+    void limitUnlessExtension(QLineEdit *box, int row);
     void colourRows(int current);
     void applyCorrection(const SingleCorrection &c);
     MarkerLibrary markers_;
     void setUpCriterion();
+    // "Eliminer un mot après N réussites.", the threshold box right after the words.
+    void successSentence(int label6Gap);
 };
 
 } // namespace tv

@@ -60,7 +60,6 @@ void setForeColor(QWidget *w, QColor c) {
     w->setPalette(p);
 }
 
-QColor foreColor(const QWidget *w) { return w->palette().color(foreRole(w)); }
 
 namespace {
 template <typename F> void changeFont(QWidget *w, F f) {

@@ -39,7 +39,6 @@ QColor backColor(const QWidget *w);
 // style's shading would otherwise pale the colour.
 void markFlatFace(QPushButton *b);
 void setForeColor(QWidget *w, QColor c);
-QColor foreColor(const QWidget *w);
 
 void setFontName(QWidget *w, const QString &name);
 void setFontSize(QWidget *w, double points);

@@ -307,8 +307,6 @@ private slots:
         QCOMPARE(pageTime(5, 15), 750);
         QCOMPARE(pageTime(2, 8), 160);
         QCOMPARE(pageTime(6, 8), -1);
-        QCOMPARE(secondsFromCountdownText("12:05"), 725);
-        QCOMPARE(secondsFromCountdownText("1:23"), 83);
     }
 };
 
