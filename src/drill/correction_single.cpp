@@ -61,19 +61,6 @@ SingleCorrection corrigerserie(const SingleCorrectionInput &in, const Pool &pool
     out.etatligne.resize(kSingleRows, kNotJudged);
     out.rows.resize(kSingleRows);
 
-    // Markers and hints of the expected words, looked up before judging.
-    for (int k = 0; k < rows; ++k) {
-        const int a = poolIndex(k);
-        if (a < 0) continue;
-        RowCorrection &r = out.rows[k];
-        const WordInfo info = tables.lookUp(pool.sol(a), HintRule::WordLines);
-        r.markers = info.markers;
-        if (info.hint) {
-            r.flat = true;
-            r.drawTooltip = r.answerTooltip = *info.hint;
-        }
-    }
-
     // In time mode, the row the player is in is judged as leaving it would.
     if (in.critere.mode == Critere::Time && in.focusedRow >= 0 && in.focusedRow < rows) {
         const int a = poolIndex(in.focusedRow);
@@ -84,6 +71,7 @@ SingleCorrection corrigerserie(const SingleCorrectionInput &in, const Pool &pool
 
     const bool toRevision = writesRevision(in.toue, in.app);
     QSet<QString> failedHere; // a line repeated in the list fails once per drill
+    int rightCount = 0, shownRows = 0;
     for (int k = 0; k < rows; ++k) {
         const int a = poolIndex(k);
         if (a < 0) continue;
@@ -92,13 +80,21 @@ SingleCorrection corrigerserie(const SingleCorrectionInput &in, const Pool &pool
         const QString expected = pool.sol(a);
         const QString typed = typedAt(k);
         r.judged = true;
-        ++out.shownRows;
+        ++shownRows;
+        // The expected word's markers and hint; a wrong answer's tooltip
+        // below replaces the hint on the answer box only.
+        const WordInfo info = tables.lookUp(expected, HintRule::WordLines);
+        r.markers = info.markers;
+        if (info.hint) {
+            r.flat = true;
+            r.drawTooltip = r.answerTooltip = *info.hint;
+        }
         if (typed == expected) {
             r.right = true;
             r.answerColour = colours::right;
             r.answerText = typed;
             r.drawText = draw;
-            ++out.rightCount;
+            ++rightCount;
             if (in.critere.mode == Critere::Successes) {
                 out.successes.append(a);
                 if (in.critere.threshold <= pool.reussites[a] + 1) out.eliminated.append(a);
@@ -135,13 +131,12 @@ SingleCorrection corrigerserie(const SingleCorrectionInput &in, const Pool &pool
         }
     }
 
-    out.score = QString::number(out.rightCount) + u'/' + QString::number(out.shownRows);
+    out.score = QString::number(rightCount) + u'/' + QString::number(shownRows);
     out.seriesfaites = in.seriesfaites + 1;
     out.nbseries = QString::number(out.seriesfaites) + QStringLiteral(" série(s) déjà réalisée(s).");
     out.nbfautes = failed.count() + int(out.newFailedLines.size());
     out.nbftot = QString::number(out.nbfautes);
-    out.timeUsed = std::clamp(in.tempsserie - in.restant, 0, 32767);
-    out.tps = CalcDuree(int16_t(out.timeUsed));
+    out.tps = CalcDuree(int16_t(std::clamp(in.tempsserie - in.restant, 0, 32767)));
     return out;
 }
 

@@ -106,15 +106,12 @@ struct SingleCorrection {
     QStringList newFailedLines; // lines failed for the first time in this drill
     QStringList revisionLines;  // lines to offer to the revision file (appendToRevision)
 
-    int rightCount = 0;
-    int shownRows = 0;
-    QString score;       // "27/30"
+    QString score;       // right rows / shown rows: "27/30"
     int seriesfaites = 0;
     QString nbseries;    // "3 série(s) déjà réalisée(s)."
     int nbfautes = 0;
     QString nbftot;
-    int timeUsed = 0;    // seconds
-    QString tps;         // CalcDuree of timeUsed
+    QString tps;         // CalcDuree of the seconds used
 };
 
 // The failed line of a row: the draw, ";", the expected solution.
