@@ -8,13 +8,10 @@
 
 namespace tv {
 
-// "vb6_a.txt" -> "vb6.txt": a name whose sixth character from the end is
-// "_" (a part: "_", one letter, ".txt") loses its last six characters and
-// ends in ".txt" again. Any other name is returned unchanged.
-QString wholeListName(const QString &fileName);
-
 // The revision file of the list drilled at `fich` ("listes\vb6_a.txt") for
-// the user `util`: "<util>/rev-vb6.txt". Only the file name of `fich` counts.
+// the user `util`: "<util>/rev-vb6.txt". Only the file name of `fich` counts:
+// a part ("_", one letter, ".txt" at the end of the name) shares the file
+// of its whole list.
 // The menu, which creates the file, must build the name the same way.
 QString revisionPath(const QString &util, const QString &fich);
 
