@@ -6,9 +6,34 @@
 #include "pool.h"
 #include "revision.h"
 
+#include <QDate>
+#include <QTime>
+
 #include <vector>
 
 namespace tv {
+namespace {
+
+// The list's name in the history line.
+QString historyListName(const QString &fich, const QString &toue) {
+    QString name = fileNameOf(fich);
+    if (toue == u"R" && name.startsWith(QStringLiteral("rev-"))) name.remove(0, 4);
+    return name;
+}
+
+// One line of hist.dat.
+QString ligneHistorique(const QDate &date, const QTime &time, const QString &pourc, const QString &toue,
+                        const QString &listName) {
+    // Built from numbers, not from a locale's formats.
+    QString line = format00(date.day()) + u'/' + format00(date.month()) + u'/'
+                   + QString::number(date.year()).rightJustified(4, u'0') + QStringLiteral(" - ")
+                   + format00(time.hour()) + u':' + format00(time.minute()) + QStringLiteral(" - ")
+                   + pourc + QStringLiteral("% - ");
+    if (!toue.isEmpty()) line += toue + QStringLiteral(" - ");
+    return line + listName;
+}
+
+} // namespace
 
 bool bilan(Pool &pool, const QList<int> &eliminated) {
     const int n = pool.nbtirages();
@@ -31,23 +56,6 @@ QString pourcText(long long den, long long fautes) {
     QString s = formatRatio(den - fautes, den, 100, 1);
     if (s.endsWith(QStringLiteral(".0"))) s.chop(2);
     return s;
-}
-
-QString historyListName(const QString &fich, const QString &toue) {
-    QString name = fileNameOf(fich);
-    if (toue == u"R" && name.startsWith(QStringLiteral("rev-"))) name.remove(0, 4);
-    return name;
-}
-
-QString ligneHistorique(const QDate &date, const QTime &time, const QString &pourc,
-                        const QString &toue, const QString &listName) {
-    // Built from numbers, not from a locale's formats.
-    QString line = format00(date.day()) + u'/' + format00(date.month()) + u'/'
-                   + QString::number(date.year()).rightJustified(4, u'0') + QStringLiteral(" - ")
-                   + format00(time.hour()) + u':' + format00(time.minute()) + QStringLiteral(" - ")
-                   + pourc + QStringLiteral("% - ");
-    if (!toue.isEmpty()) line += toue + QStringLiteral(" - ");
-    return line + listName;
 }
 
 std::optional<QString> historyLineFor(long long den, long long fautes, const QString &toue,

@@ -3,10 +3,8 @@
 // when none is left the list is finished: the letter tiles greet the player,
 // a sound may play and one history line goes to the user's hist.dat.
 
-#include <QDate>
 #include <QList>
 #include <QString>
-#include <QTime>
 #include <cstdint>
 #include <optional>
 
@@ -41,19 +39,14 @@ inline const QString kEndSoundFile = QStringLiteral("APP05.WAV");
 // all right "100", none "0". Computed in integers. `den` must not be 0.
 QString pourcText(long long den, long long fautes);
 
-// The list's file name in the history line: the drilled file's own name
-// ("listes\vb7_b.txt" -> "vb7_b.txt"); for a revision drill (mode "R", a
-// file "rev-vb7.txt" in the user's folder) the name of the list itself.
-QString historyListName(const QString &fich, const QString &toue);
-
-// One line of hist.dat: "dd/MM/yyyy - HH:mm - <pourc>% - [<toue> - ]<name>",
-// the date and time in these forms whatever the locale.
-QString ligneHistorique(const QDate &date, const QTime &time, const QString &pourc,
-                        const QString &toue, const QString &listName);
-
 // The history line of a finished drill, or nothing when the drill started
 // with no draw (`den` 0). `den` is the single-solution window's starting
 // pool size or the multi-solution window's number of answers asked.
+// The line: "dd/MM/yyyy - HH:mm - <pourc>% - [<toue> - ]<name>", the date
+// and time in these forms whatever the locale; <name> is the drilled
+// file's own name ("listes\vb7_b.txt" -> "vb7_b.txt"), for a revision
+// drill (mode "R", a file "rev-vb7.txt" in the user's folder) the name of
+// the list itself.
 std::optional<QString> historyLineFor(long long den, long long fautes, const QString &toue,
                                       const QString &fich, const Clock &clock);
 
