@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <vector>
 
 namespace tv {
 namespace {
@@ -67,6 +68,19 @@ bool writeFrames(snd_pcm_t *pcm, const std::int16_t *data, snd_pcm_uframes_t fra
     return true;
 }
 
+// Reads the file's frames a chunk at a time and gives each chunk to
+// f(samples, frames) until the file ends or f returns false. False when
+// f stopped it.
+template <class F>
+bool forEachChunk(SNDFILE *file, int channels, F f) {
+    std::vector<std::int16_t> chunk(std::size_t(kChunkFrames * channels));
+    while (true) {
+        const sf_count_t n = sf_readf_short(file, chunk.data(), kChunkFrames);
+        if (n <= 0) return true;
+        if (!f(chunk.data(), n)) return false;
+    }
+}
+
 } // namespace
 
 bool decodeSound(const QString &path, DecodedSound &out) {
@@ -76,12 +90,10 @@ bool decodeSound(const QString &path, DecodedSound &out) {
     DecodedSound d;
     d.channels = info.channels;
     d.rate = info.samplerate;
-    std::vector<std::int16_t> chunk(std::size_t(kChunkFrames * info.channels));
-    while (true) {
-        const sf_count_t n = sf_readf_short(f.get(), chunk.data(), kChunkFrames);
-        if (n <= 0) break;
-        d.samples.insert(d.samples.end(), chunk.begin(), chunk.begin() + n * info.channels);
-    }
+    forEachChunk(f.get(), info.channels, [&](const std::int16_t *samples, sf_count_t n) {
+        d.samples.insert(d.samples.end(), samples, samples + n * info.channels);
+        return true;
+    });
     if (sf_error(f.get()) != SF_ERR_NO_ERROR) return false;
     out = std::move(d);
     return true;
@@ -99,16 +111,9 @@ bool playSound(const QString &path, const QString &device) {
     if (snd_pcm_set_params(pcm.get(), SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED,
                            unsigned(info.channels), unsigned(info.samplerate), 1, 200000) < 0)
         return false;
-    std::vector<std::int16_t> chunk(std::size_t(kChunkFrames * info.channels));
-    bool played = true;
-    while (true) {
-        const sf_count_t n = sf_readf_short(f.get(), chunk.data(), kChunkFrames);
-        if (n <= 0) break;
-        if (!writeFrames(pcm.get(), chunk.data(), snd_pcm_uframes_t(n), info.channels)) {
-            played = false;
-            break;
-        }
-    }
+    const bool played = forEachChunk(f.get(), info.channels, [&](const std::int16_t *samples, sf_count_t n) {
+        return writeFrames(pcm.get(), samples, snd_pcm_uframes_t(n), info.channels);
+    });
     if (played) snd_pcm_drain(pcm.get()); // returns when the last sample has been played
     else snd_pcm_drop(pcm.get());
     return played && sf_error(f.get()) == SF_ERR_NO_ERROR;
