@@ -1,14 +1,11 @@
 #include "markers.h"
 
 #include "common/cp1252.h"
-#include "common/linefile.h"
 #include "common/paths.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-
-#include <QSet>
 
 #include <algorithm>
 #include <bit>

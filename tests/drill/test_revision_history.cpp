@@ -145,7 +145,7 @@ private slots:
         for (ListKind kind : {ListKind::Single, ListKind::Multi}) {
             ListContent c;
             QStringList lines;
-            for (const QString &t : {"A", "", "C", "D"})
+            for (const QString &t : QStringList{"A", "", "C", "D"})
                 lines << (kind == ListKind::Multi ? t + ";" + t + "1;" + t + "2" : t + ";" + t + "1");
             QVERIFY(parseList(lines, kind, "l.txt", c, nullptr));
             Pool pool;
