@@ -1,14 +1,13 @@
 #include "commands.h"
 
 #include "common/cp1252.h"
+#include "common/linefile.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -420,20 +419,15 @@ void inverserColonnes(Writer &out, Line l) {
         out.line(l);
 }
 
-// CHAT;CHATS gives CHAT;S: the letter added at the back.
-void rallongeArriere(Writer &out, Line l) {
+// An extension pair whose longer word is the short one with a letter added
+// at the back (CHAT;CHATS gives CHAT;S) or in front (RIME;PRIME gives
+// RIME;P): the short word, ";" and the added letter.
+template <bool kAtBack>
+void rallonge(Writer &out, Line l) {
     const auto k = shortWord(l);
-    if (k && left(l, *k) == mid(l, r(len(l) + 2, 2), *k))
-        out.line(left(l, *k), ';', l.substr(l.size() - 1));
-    else
-        out.line(l);
-}
-
-// RIME;PRIME gives RIME;P: the letter added in front.
-void rallongeAvant(Writer &out, Line l) {
-    const auto k = shortWord(l);
-    if (k && left(l, *k) == right(l, *k))
-        out.line(left(l, *k), ';', mid(l, r(len(l) + 2, 2), 1));
+    const Size longer = r(len(l) + 2, 2); // position of the longer word
+    if (k && left(l, *k) == (kAtBack ? mid(l, longer, *k) : right(l, *k)))
+        out.line(left(l, *k), ';', kAtBack ? l.substr(l.size() - 1) : mid(l, longer, 1));
     else
         out.line(l);
 }
@@ -446,8 +440,8 @@ void quarnel(Writer &out, Line l) {
 // Front extensions of one short word, on adjacent lines, gathered on one line:
 // ANE;CANE, ANE;MANE, ANE;PANE give ?ANE;CMP. A line with no such neighbour
 // is written unchanged.
-QByteArray rallongesAssemblage(const Lines &source) {
-    Writer out(byteSize(source));
+QByteArray rallongesAssemblage(const Lines &source, Size size) {
+    Writer out(size);
     const size_t count = source.size();
     for (size_t i = 0; i < count;) {
         const Line first = source[i];
@@ -476,8 +470,8 @@ QByteArray rallongesAssemblage(const Lines &source) {
 
 // Adjacent repeats removed and counted; the line before the first counts as
 // an empty line.
-QByteArray supprimerDoublons(const Lines &source, Size &removed) {
-    Writer out(byteSize(source));
+QByteArray supprimerDoublons(const Lines &source, Size size, Size &removed) {
+    Writer out(size);
     removed = 0;
     Line previous;
     for (Line l : source) {
@@ -494,8 +488,8 @@ QByteArray supprimerDoublons(const Lines &source, Size &removed) {
 // A line whose solutions (its text from the first ";") repeat those of the
 // line before it is not written. A line without ";" has no solutions to
 // compare: it is written, and the line after it is too.
-QByteArray idemTiragesDiff(const Lines &source) {
-    Writer out(byteSize(source));
+QByteArray idemTiragesDiff(const Lines &source, Size size) {
+    Writer out(size);
     std::optional<Line> previous;
     for (Line l : source) {
         const size_t semi = l.find(';');
@@ -506,9 +500,9 @@ QByteArray idemTiragesDiff(const Lines &source) {
     return out.take();
 }
 
-QList<QByteArray> diviser(const Lines &source, int parts) {
+QList<QByteArray> diviser(const Lines &source, Size size, int parts) {
     std::vector<Writer> out;
-    const Size share = byteSize(source) / parts + 64;
+    const Size share = size / parts + 64;
     for (int p = 0; p < parts; ++p) out.emplace_back(share);
     int k = 0;
     for (Line l : source) {
@@ -520,21 +514,36 @@ QList<QByteArray> diviser(const Lines &source, int parts) {
     return files;
 }
 
-// The source lines kept by a filter, each written as `write` says: a line
-// goes when `drop[i]` is set.
-template <class Write>
-QByteArray keepLines(const Lines &source, const std::vector<uint8_t> &drop, Write write) {
-    Writer out(byteSize(source));
-    for (size_t i = 0; i < source.size(); ++i) write(out, source[i], drop[i] != 0);
-    return out.take();
-}
-void keepUnlessDropped(Writer &out, Line l, bool drop) {
-    if (!drop) out.line(l);
-}
-
 // The three filters run in time proportional to the source plus the
 // reference: the keys of one side go into one set, built once, and each line
 // of the other side is looked up in it.
+
+// The source lines less those whose key a reference line holds.
+// `sourceKeys(add)` calls add(key, tag, i) for each source line i that has a
+// key; `referenceParts(look)` calls look(part, tag) for each part of a
+// reference line that may be a key.
+template <class SourceKeys, class ReferenceParts>
+QByteArray dropHeld(const Lines &source, Size size, size_t expected, SourceKeys sourceKeys,
+                    ReferenceParts referenceParts) {
+    LineSet keys(expected);
+    std::vector<uint32_t> keyOf(source.size(), LineSet::kNone);
+    {
+        auto add = inserting(keys, [&](uint32_t key, size_t i) { keyOf[i] = key; });
+        sourceKeys([&](Line key, uint32_t tag, size_t i) { add.add(key, tag, i); });
+    }
+    std::vector<uint8_t> held(keys.size(), 0);
+    {
+        auto look = lookingUp(keys, [&](uint32_t key, size_t) {
+            if (key != LineSet::kNone) held[key] = 1;
+        });
+        referenceParts([&](Line part, uint32_t tag) { look.add(part, tag, 0); });
+    }
+    Writer out(size);
+    for (size_t i = 0; i < source.size(); ++i) {
+        if (keyOf[i] == LineSet::kNone || !held[keyOf[i]]) out.line(source[i]);
+    }
+    return out.take();
+}
 
 // "supp pluriels": on a line of four fields (a draw and three words), n being
 // (length - 3) / 4, the second field w (r(n) characters from position
@@ -556,7 +565,7 @@ std::optional<PluralKey> pluralKey(Line l) {
     return PluralKey{left(w, count), static_cast<uint32_t>(count)};
 }
 
-QByteArray supprimerPluriels(const Lines &source, const Lines &reference) {
+QByteArray supprimerPluriels(const Lines &source, Size size, const Lines &reference) {
     size_t wanted = 0;
     std::vector<uint32_t> counts; // the counts sought, each once
     for (Line l : source) {
@@ -570,39 +579,30 @@ QByteArray supprimerPluriels(const Lines &source, const Lines &reference) {
     for (uint32_t c = 0; c < counts.size(); ++c)
         if (counts[c]) sought.push_back(c);
 
-    // The keys, and the key of each source line.
-    LineSet keys(wanted);
-    std::vector<uint32_t> keyOf(source.size(), LineSet::kNone);
-    {
-        auto add = inserting(keys, [&](uint32_t key, size_t i) { keyOf[i] = key; });
-        for (size_t i = 0; i < source.size(); ++i) {
-            if (const auto q = pluralKey(source[i])) add.add(q->key, q->count, i);
-        }
-    }
-    // Each reference line, for each count it is long enough for.
-    std::vector<uint8_t> found(keys.size(), 0);
-    {
-        auto look = lookingUp(keys, [&](uint32_t key, size_t) {
-            if (key != LineSet::kNone) found[key] = 1;
-        });
-        for (Line ref : reference) {
-            for (uint32_t c : sought) {
-                if (c == 0) { // no characters: any line holds them
-                    look.add(Line{}, 0, 0);
-                    continue;
-                }
-                if (2 * size_t{c} + 1 > ref.size()) break; // from position c + 2, c characters
-                look.add(ref.substr(c + 1, c), c, 0);
+    return dropHeld(
+        source, size, wanted,
+        [&](auto add) {
+            for (size_t i = 0; i < source.size(); ++i) {
+                if (const auto q = pluralKey(source[i])) add(q->key, q->count, i);
             }
-        }
-    }
-    std::vector<uint8_t> drop(source.size(), 0);
-    for (size_t i = 0; i < source.size(); ++i) drop[i] = keyOf[i] != LineSet::kNone && found[keyOf[i]];
-    return keepLines(source, drop, keepUnlessDropped);
+        },
+        // Each reference line, for each count it is long enough for.
+        [&](auto look) {
+            for (Line ref : reference) {
+                for (uint32_t c : sought) {
+                    if (c == 0) { // no characters: any line holds them
+                        look(Line{}, 0);
+                        continue;
+                    }
+                    if (2 * size_t{c} + 1 > ref.size()) break; // from position c + 2, c characters
+                    look(ref.substr(c + 1, c), c);
+                }
+            }
+        });
 }
 
 // "qrn inv": the two halves swapped when the left one is a reference line.
-QByteArray qrnInv(const Lines &source, const Lines &reference) {
+QByteArray qrnInv(const Lines &source, Size size, const Lines &reference) {
     LineSet known(reference.size());
     {
         auto add = inserting(known, [](uint32_t, size_t) {});
@@ -615,47 +615,42 @@ QByteArray qrnInv(const Lines &source, const Lines &reference) {
             if (const auto k = halfLength(source[i], 1)) look.add(left(source[i], *k), 0, i);
         }
     }
-    return keepLines(source, swap, [](Writer &out, Line l, bool swapped) {
-        if (swapped) {
+    Writer out(size);
+    for (size_t i = 0; i < source.size(); ++i) {
+        const Line l = source[i];
+        if (swap[i]) {
             const Size k = *halfLength(l, 1);
             out.line(right(l, k), ';', left(l, k));
         } else {
             out.line(l);
         }
-    });
+    }
+    return out.take();
 }
 
 // "supp anag": an extension pair goes when its last r(n) characters (RIME
 // in RIME;PRIME) are the first or the last half of a reference line one
 // character shorter than the pair (EMIR;RIME).
-QByteArray supprimerAnagrammes(const Lines &source, const Lines &reference) {
-    // The pairs' keys, tagged with the length of the reference lines they
-    // may come from.
-    LineSet keys(source.size());
-    std::vector<uint32_t> keyOf(source.size(), LineSet::kNone);
-    {
-        auto add = inserting(keys, [&](uint32_t key, size_t i) { keyOf[i] = key; });
-        for (size_t i = 0; i < source.size(); ++i) {
-            const Line l = source[i];
-            if (const auto k = shortWord(l)) add.add(right(l, *k), static_cast<uint32_t>(l.size() - 1), i);
-        }
-    }
-    std::vector<uint8_t> found(keys.size(), 0);
-    {
-        auto look = lookingUp(keys, [&](uint32_t key, size_t) {
-            if (key != LineSet::kNone) found[key] = 1;
+QByteArray supprimerAnagrammes(const Lines &source, Size size, const Lines &reference) {
+    return dropHeld(
+        source, size, source.size(),
+        // The pairs' keys, tagged with the length of the reference lines they
+        // may come from.
+        [&](auto add) {
+            for (size_t i = 0; i < source.size(); ++i) {
+                const Line l = source[i];
+                if (const auto k = shortWord(l)) add(right(l, *k), static_cast<uint32_t>(l.size() - 1), i);
+            }
+        },
+        [&](auto look) {
+            for (Line ref : reference) {
+                const Size k = r(len(ref) - 1, 2);
+                if (k < 1) continue; // empty halves: every key holds a character at least
+                const auto tag = static_cast<uint32_t>(ref.size());
+                look(left(ref, k), tag);
+                look(right(ref, k), tag);
+            }
         });
-        for (Line ref : reference) {
-            const Size k = r(len(ref) - 1, 2);
-            if (k < 1) continue; // empty halves: every key holds a character at least
-            const auto tag = static_cast<uint32_t>(ref.size());
-            look.add(left(ref, k), tag, 0);
-            look.add(right(ref, k), tag, 0);
-        }
-    }
-    std::vector<uint8_t> drop(source.size(), 0);
-    for (size_t i = 0; i < source.size(); ++i) drop[i] = keyOf[i] != LineSet::kNone && found[keyOf[i]];
-    return keepLines(source, drop, keepUnlessDropped);
 }
 
 Lines encodeLines(const QStringList &lines, QByteArray &buffer) {
@@ -732,34 +727,34 @@ Output run(Command c, const Lines &source, const Lines &reference) {
     case Command::Diviser3:
     case Command::Diviser4:
     case Command::Diviser5:
-        return {diviser(source, partCount(c)), QStringLiteral("Division en %1 OK").arg(partCount(c))};
+        return {diviser(source, size, partCount(c)), QStringLiteral("Division en %1 OK").arg(partCount(c))};
     case Command::VerbesErE:
         return {{eachLine(source, size, verbe)}, QStringLiteral("Verbes OK")};
     case Command::InverserColonnes:
         return {{eachLine(source, size + 2 * static_cast<Size>(source.size()), inverserColonnes)}, QStringLiteral("Inv OK")};
     case Command::RallongesArriere:
-        return {{eachLine(source, size, rallongeArriere)}, QStringLiteral("Rallonges OK")};
+        return {{eachLine(source, size, rallonge<true>)}, QStringLiteral("Rallonges OK")};
     case Command::RallongesAvant:
-        return {{eachLine(source, size, rallongeAvant)}, QStringLiteral("Rallonges OK")};
+        return {{eachLine(source, size, rallonge<false>)}, QStringLiteral("Rallonges OK")};
     case Command::RallongesAssemblage:
-        return {{rallongesAssemblage(source)}, QStringLiteral("Rallonges ass OK")};
+        return {{rallongesAssemblage(source, size)}, QStringLiteral("Rallonges ass OK")};
     case Command::SupprimerDoublons: {
         Size removed = 0;
-        QByteArray out = supprimerDoublons(source, removed);
+        QByteArray out = supprimerDoublons(source, size, removed);
         // The count is shown as the number-to-text conversion shows a number
         // that is not negative: with a blank in front.
         return {{std::move(out)}, QStringLiteral("Suppression OK (") + u' ' + QString::number(removed) + QStringLiteral(" supp.)")};
     }
     case Command::IdemTiragesDiff:
-        return {{idemTiragesDiff(source)}, QStringLiteral("Suppression OK")};
+        return {{idemTiragesDiff(source, size)}, QStringLiteral("Suppression OK")};
     case Command::Quarnel:
         return {{eachLine(source, size, quarnel)}, QStringLiteral(" OK")};
     case Command::SupprimerPluriels:
-        return {{supprimerPluriels(source, reference)}, QStringLiteral("pluriels OK")};
+        return {{supprimerPluriels(source, size, reference)}, QStringLiteral("pluriels OK")};
     case Command::QrnInv:
-        return {{qrnInv(source, reference)}, QStringLiteral(" OK")};
+        return {{qrnInv(source, size, reference)}, QStringLiteral(" OK")};
     case Command::SupprimerAnagrammes:
-        return {{supprimerAnagrammes(source, reference)}, QStringLiteral("anags OK")};
+        return {{supprimerAnagrammes(source, size, reference)}, QStringLiteral("anags OK")};
     }
     return {};
 }
@@ -771,11 +766,7 @@ TextOutput run(Command c, const QStringList &source, const QStringList &referenc
     const Output out = run(c, s, ref);
     TextOutput text;
     text.status = out.status;
-    for (const QByteArray &file : out.files) {
-        QStringList lines;
-        for (Line l : splitLines(file)) lines.append(tv::decode1252(QByteArrayView(l.data(), static_cast<Size>(l.size()))));
-        text.files.append(lines);
-    }
+    for (const QByteArray &file : out.files) text.files.append(tv::splitLines(file));
     return text;
 }
 
