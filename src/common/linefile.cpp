@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <memory>
+#include <vector>
+
 namespace tv {
 namespace {
 
@@ -19,6 +22,22 @@ void setError(QString *error, const QString &text) {
 
 QString describe(const QString &path, const QString &why) {
     return tr("%1 : %2").arg(QDir::toNativeSeparators(path), why);
+}
+
+// Writes all of `bytes` to a file opened unbuffered. A write the system
+// cuts short is continued, so that a full disk fails on a write of its own
+// and the file's error gives the system's reason ("No space left on
+// device"), not an unknown error.
+bool writeWhole(QFileDevice &f, QByteArrayView bytes) {
+    const char *p = bytes.data();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const qint64 n = f.write(p, left);
+        if (n <= 0) return false;
+        p += n;
+        left -= n;
+    }
+    return true;
 }
 
 } // namespace
@@ -65,18 +84,29 @@ bool readLines(const QString &path, QStringList &lines, QString *error) {
     return true;
 }
 
-bool writeBytes(const QString &path, const QByteArray &bytes, QString *error) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        setError(error, describe(path, f.errorString()));
-        return false;
+bool replaceFiles(const QStringList &paths, const QList<QByteArray> &contents, QString *error) {
+    // Unbuffered, so that each write's failure is seen here: the last flush
+    // inside QSaveFile::commit() is not checked before the rename.
+    std::vector<std::unique_ptr<QSaveFile>> files;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        auto file = std::make_unique<QSaveFile>(paths[i]);
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeWhole(*file, contents[i])) {
+            setError(error, describe(paths[i], file->errorString()));
+            return false; // the unfinished temporary files are removed with their QSaveFile
+        }
+        files.push_back(std::move(file));
     }
-    if (f.write(bytes) != bytes.size() || !f.commit()) {
-        setError(error, describe(path, f.errorString()));
-        f.cancelWriting();
-        return false;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (!files[i]->commit()) {
+            setError(error, describe(paths[i], files[i]->errorString()));
+            return false;
+        }
     }
     return true;
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes, QString *error) {
+    return replaceFiles({path}, {bytes}, error);
 }
 
 bool writeLines(const QString &path, const QStringList &lines, QString *error) {
@@ -92,14 +122,20 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error) {
 }
 
 bool appendLine(const QString &path, const QString &line, QString *error) {
+    const bool existed = QFileInfo::exists(path);
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         setError(error, describe(path, f.errorString()));
         return false;
     }
-    const QByteArray bytes = encode1252(line) + "\r\n";
-    if (f.write(bytes) != bytes.size() || !f.flush()) {
+    const qint64 before = f.size();
+    if (!writeWhole(f, encode1252(line) + "\r\n")) {
         setError(error, describe(path, f.errorString()));
+        // Whatever part of the line reached the file goes again.
+        if (existed)
+            f.resize(before);
+        else
+            f.remove();
         return false;
     }
     return true;

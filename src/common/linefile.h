@@ -20,12 +20,19 @@ bool readLines(const QString &path, QStringList &lines, QString *error = nullptr
 bool readBytes(const QString &path, QByteArray &bytes, QString *error = nullptr);
 
 // Replaces the file atomically: the old content stays whole until the new
-// one is complete on disk.
+// one is complete on disk. A write that fails (a full disk) leaves the old
+// file as it was and gives the system's reason.
 bool writeLines(const QString &path, const QStringList &lines, QString *error = nullptr);
 bool writeBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
+// Replaces several files as one: each new content is written whole beside
+// its file first, and none replaces its file unless all were written.
+// `paths` and `contents` go in pairs.
+bool replaceFiles(const QStringList &paths, const QList<QByteArray> &contents, QString *error = nullptr);
+
 // Appends one whole line (with its CR LF), creating the file when missing,
-// flushed before returning.
+// written through before returning. A write that fails leaves the file
+// exactly as it was: a piece of the line is cut off again.
 bool appendLine(const QString &path, const QString &line, QString *error = nullptr);
 
 // Creates the file empty when it does not exist; leaves an existing file alone.

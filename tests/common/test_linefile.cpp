@@ -2,9 +2,21 @@
 #include "common/items.h"
 #include "common/linefile.h"
 
+#include "support/file_size_limit.h"
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+QByteArray bytesOf(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+} // namespace
 
 class TestLineFile : public QObject {
     Q_OBJECT
@@ -94,6 +106,73 @@ private slots:
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("9\r\n"));
+    }
+
+    // A rewrite that cannot complete (a full disk: here the file may not
+    // grow past `room` bytes) leaves the old file whole, says why, and
+    // leaves no temporary file behind.
+    void failedRewriteKeepsTheOldFile_data() {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<int>("lineCount"); // lines of the new content, 8 bytes each
+        QTest::newRow("nothing fits") << 0 << 3;
+        QTest::newRow("cut inside a line") << 12 << 3;
+        QTest::newRow("more than a write buffer, cut past it") << 20000 << 4000;
+    }
+    void failedRewriteKeepsTheOldFile() {
+        QFETCH(int, room);
+        QFETCH(int, lineCount);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.dat");
+        const QByteArray old = "95\r\n80\r\n5\r\n1\r\n0\r\n";
+        QVERIFY(tv::writeBytes(path, old));
+        QStringList lines;
+        for (int i = 0; i < lineCount; ++i) lines.append(QStringLiteral("%1").arg(i, 6, 10, QChar(u'0')));
+
+        QString error;
+        bool written = true;
+        {
+            FileSizeLimit limit(room);
+            QVERIFY(limit.ok());
+            written = tv::writeLines(path, lines, &error);
+        }
+        QVERIFY(!written);
+        QCOMPARE(error, path + " : " + FileSizeLimit::reason());
+        QCOMPARE(bytesOf(path), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.dat"});
+    }
+
+    // An append that fits only in part (or not at all) leaves the file
+    // exactly as it was, so that the next line does not follow a piece of
+    // this one; a file the append created goes again.
+    void failedAppendLeavesTheFileAsItWas_data() {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<int>("room");
+        QTest::newRow("nothing fits") << true << 5;
+        QTest::newRow("part of the line fits") << true << 9;
+        QTest::newRow("new file, part of the line fits") << false << 3;
+    }
+    void failedAppendLeavesTheFileAsItWas() {
+        QFETCH(bool, exists);
+        QFETCH(int, room);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("hist.dat");
+        const QByteArray old = exists ? QByteArray("A;B\r\n") : QByteArray();
+        if (exists) QVERIFY(tv::writeBytes(path, old));
+
+        QString error;
+        bool appended = true;
+        {
+            FileSizeLimit limit(room);
+            QVERIFY(limit.ok());
+            appended = tv::appendLine(path, u"ÉTÉ;ÉTÉ"_qs, &error);
+        }
+        QVERIFY(!appended);
+        QCOMPARE(error, path + " : " + FileSizeLimit::reason());
+        QCOMPARE(QFile::exists(path), exists);
+        if (exists) QCOMPARE(bytesOf(path), old);
+
+        QVERIFY(tv::appendLine(path, "C;D"));
+        QCOMPARE(bytesOf(path), old + "C;D\r\n");
     }
 
     void items_data() {
