@@ -6,13 +6,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <system_error>
-#include <vector>
 
 namespace workshop {
 namespace {
@@ -37,23 +34,6 @@ std::optional<QString> checkOutput(const QString &role, const QString &path, con
         return QStringLiteral("%1 refusée : %2 est le fichier source").arg(role, shown(path));
     if (!reference.isEmpty() && sameFile(path, reference))
         return QStringLiteral("%1 refusée : %2 est la liste de référence").arg(role, shown(path));
-    return std::nullopt;
-}
-
-// Writes every output or none: all are complete in their temporary files
-// before the first replaces its file.
-std::optional<QString> writeAll(const QStringList &paths, const QList<QByteArray> &contents) {
-    std::vector<std::unique_ptr<QSaveFile>> files;
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        auto file = std::make_unique<QSaveFile>(paths[i]);
-        if (!file->open(QIODevice::WriteOnly) || file->write(contents[i]) != contents[i].size())
-            return QStringLiteral("Écriture impossible : %1 : %2").arg(shown(paths[i]), file->errorString());
-        files.push_back(std::move(file));
-    }
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        if (!files[i]->commit())
-            return QStringLiteral("Écriture impossible : %1 : %2").arg(shown(paths[i]), files[i]->errorString());
-    }
     return std::nullopt;
 }
 
@@ -116,7 +96,8 @@ JobResult runJob(Command c, const QString &sourceText, const QString &destinatio
         return {false, QStringLiteral("Lecture impossible : ") + error};
 
     const Output out = run(c, splitLines(sourceBytes), splitLines(referenceBytes));
-    if (auto why = writeAll(outputs, out.files)) return {false, *why};
+    // Every output or none: all are complete before the first replaces its file.
+    if (!tv::replaceFiles(outputs, out.files, &error)) return {false, QStringLiteral("Écriture impossible : ") + error};
     return {true, out.status};
 }
 

@@ -2,6 +2,8 @@
 // player's files, and the outputs' names and bytes.
 #include "workshop/job.h"
 
+#include "support/file_size_limit.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -141,6 +143,41 @@ private slots:
         const workshop::JobResult result = workshop::runJob(command, "src.txt", destination, "");
         QVERIFY(!result.done);
         QVERIFY2(result.status.startsWith("Écriture impossible : "), qPrintable(result.status));
+        QCOMPARE(snapshot(), before);
+    }
+
+    // A full disk (here: no file may grow past `room` bytes) met while the
+    // outputs are written: the command reports the failure and the system's
+    // reason, not its completion text, and every old output stays whole,
+    // those written before the failure included.
+    void fullDiskChangesNothing_data() {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<int>("room");
+        QTest::addColumn<QString>("failing"); // the first output that does not fit
+        // Parts a to e of "Diviser en 5" take 22, 42, 62, 82 and 102 bytes.
+        QTest::newRow("fifth parts, full after the second") << Command::Diviser5 << "" << 50 << "big_c.txt";
+        QTest::newRow("draws over an existing destination") << Command::AjouterTirages << "dst.txt" << 50 << "dst.txt";
+    }
+    void fullDiskChangesNothing() {
+        QFETCH(Command, command);
+        QFETCH(QString, destination);
+        QFETCH(int, room);
+        QFETCH(QString, failing);
+        QByteArray source;
+        for (int i = 1; i <= 5; ++i) source += QByteArray(20 * i, char('A' + i - 1)) + "\r\n";
+        put("big.txt", source);
+        for (const QString &part : workshop::partNames("big.txt", 5)) put(part, "old " + part.toLatin1() + "\r\n");
+        const auto before = snapshot();
+
+        workshop::JobResult result;
+        {
+            FileSizeLimit limit(room);
+            QVERIFY(limit.ok());
+            result = workshop::runJob(command, "big.txt", destination, "");
+        }
+        QCOMPARE(result.status, "Écriture impossible : " + failing + " : " + FileSizeLimit::reason());
+        QVERIFY(!result.done);
         QCOMPARE(snapshot(), before);
     }
 
