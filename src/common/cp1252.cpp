@@ -1,5 +1,7 @@
 #include "cp1252.h"
 
+#include <QStringDecoder>
+
 #include <array>
 
 namespace tv {
@@ -19,7 +21,57 @@ char encodeOne(char16_t c) {
     return '?';
 }
 
+// One line of a UTF-8 file, added to `out` in Windows-1252. A line that is
+// not valid UTF-8 is added as it is. False, with `bad` set, on a character
+// the code page cannot hold.
+bool lineTo1252(QByteArrayView line, QByteArray &out, QString &bad) {
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8(line);
+    if (utf8.hasError()) {
+        out += line;
+        return true;
+    }
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const char16_t c = text[k].unicode();
+        const char b = encodeOne(c);
+        if (b == '?' && c != u'?') {
+            bad = text.mid(k, QChar::isHighSurrogate(c) ? 2 : 1);
+            return false;
+        }
+        out += b;
+    }
+    return true;
+}
+
 } // namespace
+
+bool fromMarkedUtf8(QByteArray &bytes, qsizetype *line, QString *character) {
+    constexpr QByteArrayView mark("\xEF\xBB\xBF");
+    if (!bytes.startsWith(mark)) return true;
+    const QByteArrayView text = QByteArrayView(bytes).sliced(mark.size());
+    const qsizetype n = text.size();
+    QByteArray out;
+    out.reserve(n);
+    QString bad;
+    qsizetype number = 1;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= n; ++i) {
+        if (i < n && text[i] != '\r' && text[i] != '\n') continue;
+        if (!lineTo1252(text.sliced(start, i - start), out, bad)) {
+            if (line) *line = number;
+            if (character) *character = bad;
+            return false;
+        }
+        if (i < n) {
+            out += text[i];
+            if (text[i] == '\r' && i + 1 < n && text[i + 1] == '\n') out += text[++i];
+            ++number;
+        }
+        start = i + 1;
+    }
+    bytes = std::move(out);
+    return true;
+}
 
 QString decode1252(QByteArrayView bytes) {
     QString out(bytes.size(), Qt::Uninitialized);

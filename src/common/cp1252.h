@@ -17,4 +17,14 @@ QString decode1252(QByteArrayView bytes);
 // Characters the code page cannot hold are written as '?'.
 QByteArray encode1252(QStringView text);
 
+// Many editors save text as UTF-8 and mark it so with a byte-order mark
+// (EF BB BF) at the start. The bytes of such a file become Windows-1252
+// bytes: the mark is dropped and each line re-encoded, its line end kept as
+// it is; a line that is not UTF-8 (one this program appended later) stays
+// as it is. Bytes without the mark are left alone.
+// Fails, leaving `bytes` unchanged, on a character the code page cannot
+// hold, rather than write it as '?': `line` (counted from 1, every line
+// end counting) and `character` then say which.
+bool fromMarkedUtf8(QByteArray &bytes, qsizetype *line = nullptr, QString *character = nullptr);
+
 } // namespace tv

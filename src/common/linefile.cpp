@@ -69,11 +69,20 @@ bool readBytes(const QString &path, QByteArray &bytes, QString *error) {
         setError(error, describe(path, f.errorString()));
         return false;
     }
-    bytes = f.readAll();
+    QByteArray read = f.readAll();
     if (f.error() != QFileDevice::NoError) {
         setError(error, describe(path, f.errorString()));
         return false;
     }
+    qsizetype line = 0;
+    QString character;
+    if (!fromMarkedUtf8(read, &line, &character)) {
+        setError(error, describe(path, tr("ligne %1 : le caractère « %2 » n'existe pas en Windows-1252")
+                                           .arg(line)
+                                           .arg(character)));
+        return false;
+    }
+    bytes = std::move(read);
     return true;
 }
 

@@ -2,7 +2,8 @@
 // Line files: Windows-1252 text, one record a line, lines ended by CR LF.
 //
 // Reading accepts CR LF, a lone LF or a lone CR as a line end; a last line
-// without an end still counts. Writing ends every line with CR LF. No
+// without an end still counts; a file saved as UTF-8 with its byte-order
+// mark is read too. Writing ends every line with CR LF. No
 // function here throws or ends the program: each returns false and fills
 // `error` with a description the player can read.
 
@@ -16,7 +17,9 @@ QStringList splitLines(QByteArrayView bytes);
 
 // Reads a whole file. Fails on a missing file, a folder or a read error.
 bool readLines(const QString &path, QStringList &lines, QString *error = nullptr);
-// Reads a whole file's bytes.
+// Reads a whole file's bytes, in Windows-1252: a file saved as UTF-8 with
+// its byte-order mark is brought to Windows-1252 (fromMarkedUtf8), and
+// refused when it holds a character the code page cannot hold.
 bool readBytes(const QString &path, QByteArray &bytes, QString *error = nullptr);
 
 // Replaces the file atomically: the old content stays whole until the new

@@ -11,7 +11,7 @@
 
 namespace {
 
-QByteArray bytesOf(const QString &path) {
+QByteArray get(const QString &path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
 }
@@ -52,6 +52,58 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, lines);
         QCOMPARE(tv::splitLines(bytes), lines);
+    }
+
+    // A file saved as UTF-8 with its byte-order mark is read as UTF-8 and
+    // given in Windows-1252, as every other file is.
+    void utf8WithMarkIsRead_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray mark = "\xEF\xBB\xBF";
+        QTest::newRow("accents, the mark dropped") << get(TV_FIXTURES "/utf8-bom.txt")
+                                                   << QByteArray("\xC9T\xC9;\xC9T\xC9\r\nC\x8CUR;C\x8CUR\r\n");
+        QTest::newRow("line ends kept") << mark + u"é\ré\né"_qs.toUtf8() << QByteArray("\xE9\r\xE9\n\xE9");
+        QTest::newRow("nothing but the mark") << mark << QByteArray();
+        QTest::newRow("a Windows-1252 line appended later stays")
+            << mark + u"ÉTÉ;ÉTÉ\r\n"_qs.toUtf8() + "\xC9T\xC9;\xC9T\xC9\r\n"
+            << QByteArray("\xC9T\xC9;\xC9T\xC9\r\n\xC9T\xC9;\xC9T\xC9\r\n");
+        QTest::newRow("UTF-8 without the mark is taken as Windows-1252")
+            << u"ÉTÉ"_qs.toUtf8() << QByteArray("\xC3\x89T\xC3\x89");
+    }
+    void utf8WithMarkIsRead() {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("liste.txt");
+        QVERIFY(tv::writeBytes(path, file));
+        QByteArray read;
+        QString error;
+        QVERIFY2(tv::readBytes(path, read, &error), qPrintable(error));
+        QCOMPARE(read, bytes);
+        QStringList lines;
+        QVERIFY(tv::readLines(path, lines));
+        QCOMPARE(lines, tv::splitLines(bytes));
+    }
+
+    // A character that Windows-1252 cannot hold is not turned into "?": the
+    // file is refused and the message says where.
+    void utf8CharacterOutsideTheCodePage_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("third line") << u"A;B\r\n\r\nĀB;BĀ\r\n"_qs << u"ligne 3 : le caractère « Ā »"_qs;
+        QTest::newRow("beyond 16 bits, after a lone CR") << u"A;B\rC;😀"_qs << u"ligne 2 : le caractère « 😀 »"_qs;
+    }
+    void utf8CharacterOutsideTheCodePage() {
+        QFETCH(QString, text);
+        QFETCH(QString, why);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("liste.txt");
+        QVERIFY(tv::writeBytes(path, "\xEF\xBB\xBF" + text.toUtf8()));
+        QByteArray read = "keep";
+        QString error;
+        QVERIFY(!tv::readBytes(path, read, &error));
+        QCOMPARE(error, path + " : " + why + " n'existe pas en Windows-1252");
+        QCOMPARE(read, QByteArray("keep"));
     }
 
     void fileRoundTripIsByteIdentical() {
@@ -137,7 +189,7 @@ private slots:
         }
         QVERIFY(!written);
         QCOMPARE(error, path + " : " + FileSizeLimit::reason());
-        QCOMPARE(bytesOf(path), old);
+        QCOMPARE(get(path), old);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.dat"});
     }
 
@@ -169,10 +221,10 @@ private slots:
         QVERIFY(!appended);
         QCOMPARE(error, path + " : " + FileSizeLimit::reason());
         QCOMPARE(QFile::exists(path), exists);
-        if (exists) QCOMPARE(bytesOf(path), old);
+        if (exists) QCOMPARE(get(path), old);
 
         QVERIFY(tv::appendLine(path, "C;D"));
-        QCOMPARE(bytesOf(path), old + "C;D\r\n");
+        QCOMPARE(get(path), old + "C;D\r\n");
     }
 
     void items_data() {

@@ -208,6 +208,9 @@ private slots:
         QTest::newRow("Windows-1252 bytes go through unchanged")
             << Command::AjouterTirages << "accents.txt" << "out.txt" << "" << QStringList{"out.txt"}
             << QList<QByteArray>{"T\xC9\xC9;\xC9T\xC9\r\n\x81\x9D;\x9D\x81\r\n"} << "Creation tirages OK";
+        QTest::newRow("a UTF-8 source with its mark, written in Windows-1252")
+            << Command::SupprimerTirages << TV_FIXTURES "/utf8-bom.txt" << "out.txt" << "" << QStringList{"out.txt"}
+            << QList<QByteArray>{"\xC9T\xC9\r\nC\x8CUR\r\n"} << "Supp tirages OK";
     }
     void outputsReplaceTheirFiles() {
         QFETCH(Command, command);
