@@ -6,8 +6,12 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QTextLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace workshop {
@@ -20,8 +24,9 @@ struct ButtonDesign {
     int left, top, width, height;   // twips
 };
 
-// The design area is 4500 x 2820 twips; the buttons below it are reached by
-// enlarging the window.
+// The design area is 4500 x 2820 twips; the buttons below it, from
+// kBelowDesign down, are reached by enlarging the window.
+constexpr int kBelowDesign = 3000;
 const ButtonDesign kButtons[] = {
     {"Command1", "Transférer *  ----------------->", Command::TransfererEtoiles, 1440, 1110, 2940, 330},
     {"Command3", "   Ajouter    Tirages", Command::AjouterTirages, 1440, 1545, 1800, 390},
@@ -44,8 +49,56 @@ const ButtonDesign kButtons[] = {
     {"Command19", "qrn inv", Command::QrnInv, 1260, 4860, 1020, 300},
 };
 
+// The status line: its top, the space kept around it (twips), and the
+// least number of lines it holds.
+constexpr int kStatusLeft = 120;
+constexpr int kStatusTop = 2430;
+constexpr int kStatusMargin = 60;
+constexpr int kStatusLines = 2;
+
+// A label whose text wraps at spaces, and inside a word too long for a
+// line (a path) where it must, so that all of it shows in its width.
+class StatusLine : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        QTextLayout layout(text(), font());
+        return int(std::ceil(lay(layout, width)));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QTextLayout layout(text(), font());
+        lay(layout, width());
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        layout.draw(&painter, QPointF(0, 0));
+    }
+
+private:
+    // Breaks the text into lines of `width` pixels, one under the other;
+    // returns their height.
+    static qreal lay(QTextLayout &layout, int width) {
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        qreal height = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout.endLayout();
+        return height;
+    }
+};
+
+template <class Label = QLabel>
 QLabel *label(QWidget *parent, const char *name, const QString &text) {
-    auto *l = new QLabel(text, parent);
+    auto *l = new Label(text, parent);
     l->setObjectName(QString::fromLatin1(name));
     return l;
 }
@@ -79,6 +132,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
         b->setObjectName(QString::fromLatin1(d.name));
         b->setGeometry(tv::twRect(d.left, d.top, d.width, d.height));
         b->setAutoDefault(false);
+        buttons_.append(b);
         if (d.command) {
             const Command c = *d.command;
             connect(b, &QPushButton::clicked, this, [this, c] { execute(c); });
@@ -90,11 +144,9 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
         }
     }
 
-    // Status line, auto-size: left of "Quitter", on the bottom row.
-    Label3 = label(this, "Label3", QString());
-    Label3->move(tv::tw(120), tv::tw(2520));
-    Label3->adjustSize();
-    Label3->lower(); // a long text passes under the buttons, which stay clickable
+    // Status line: left of "Quitter", on the bottom row.
+    Label3 = label<StatusLine>(this, "Label3", QString());
+    placeStatus();
 
     Text1->setFocus();
 }
@@ -102,7 +154,24 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
 void Form1::execute(Command c) {
     const JobResult result = runJob(c, Text1->text(), Text2->text(), Text3->text());
     Label3->setText(result.status);
-    Label3->adjustSize();
+    placeStatus();
+}
+
+void Form1::placeStatus() {
+    const QRect quit = findChild<QPushButton *>(QStringLiteral("Command2"))->geometry();
+    const int left = tv::tw(kStatusLeft);
+    const int margin = tv::tw(kStatusMargin);
+    const int width = quit.left() - margin - left;
+    const int least = int(std::ceil(kStatusLines * QFontMetricsF(Label3->font()).height()));
+    Label3->setGeometry(left, tv::tw(kStatusTop), width, std::max(Label3->heightForWidth(width), least));
+
+    const int bottom = Label3->y() + Label3->height() + margin;
+    const int shift = std::max(0, bottom - tv::tw(kBelowDesign));
+    for (qsizetype i = 0; i < buttons_.size(); ++i) {
+        const ButtonDesign &d = kButtons[i];
+        if (d.top >= kBelowDesign) buttons_[i]->move(tv::tw(d.left), tv::tw(d.top) + shift);
+    }
+    setMinimumSize(quit.right() + 1 + left, bottom);
 }
 
 } // namespace workshop

@@ -10,10 +10,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 class TestWindow : public QObject {
     Q_OBJECT
 
+    QString home_;
+
 private slots:
+    // Tests that work in a folder of their own come back from it, pass or fail.
+    void initTestCase() { home_ = QDir::currentPath(); }
+    void cleanup() { QVERIFY(QDir::setCurrent(home_)); }
+
     void captions_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
@@ -52,7 +61,8 @@ private slots:
         QFETCH(bool, belowDesign);
         workshop::Form1 w;
         QCOMPARE(w.windowTitle(), QString("Gestion de fichiers de mots"));
-        QCOMPARE(w.size(), QSize(tv::tw(4500), tv::tw(2820)));
+        // The design size, made taller only as far as the status line needs.
+        QCOMPARE(w.size(), QSize(tv::tw(4500), std::max(tv::tw(2820), w.minimumHeight())));
         QWidget *control = w.findChild<QWidget *>(name);
         QVERIFY(control);
         if (auto *b = qobject_cast<QPushButton *>(control))
@@ -113,10 +123,51 @@ private slots:
         QVERIFY(source.open(QIODevice::ReadOnly));
         QCOMPARE(source.readAll(), QByteArray("CHIEN\r\nETE*\r\n"));
         auto *quit = w.findChild<QPushButton *>("Command2");
-        QVERIFY(status->geometry().intersects(quit->geometry())); // the long text reaches under it
+        QVERIFY(!status->geometry().intersects(quit->geometry()));
         QCOMPARE(w.childAt(quit->geometry().center()), quit);
 
         QVERIFY(QDir::setCurrent(home));
+    }
+
+    // The status line shows its whole text, however long, in the space left
+    // of "Quitter": wrapped (a long path too), under no button, inside the
+    // window even at its smallest, and room for two lines at least.
+    void statusReadableWhole_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QString>("status");
+        const QString longName = "listes/" + QString("mots_des_listes_").repeated(4) + "a.txt";
+        QTest::newRow("no status yet") << "" << "" << "";
+        QTest::newRow("refusal") << "mots.txt" << "./mots.txt"
+                                 << "Destination refusée : ./mots.txt est le fichier source";
+        QTest::newRow("name longer than a line") << longName << "out.txt" << "Source introuvable : " + longName;
+    }
+    void statusReadableWhole() {
+        QFETCH(QString, source);
+        QFETCH(QString, destination);
+        QFETCH(QString, status);
+        QTemporaryDir dir;
+        QVERIFY(QDir::setCurrent(dir.path()));
+        QFile("mots.txt").open(QIODevice::WriteOnly);
+        workshop::Form1 w;
+        w.show();
+        auto *label = w.findChild<QLabel *>("Label3");
+        if (!source.isEmpty()) {
+            w.findChild<QLineEdit *>("Text1")->setText(source);
+            w.findChild<QLineEdit *>("Text2")->setText(destination);
+            QTest::mouseClick(w.findChild<QPushButton *>("Command1"), Qt::LeftButton);
+        }
+        QCOMPARE(label->text(), status);
+
+        const QFontMetrics metrics(label->font());
+        const QRect area = label->geometry();
+        const int lines = std::max<int>(2, std::ceil(double(metrics.horizontalAdvance(status)) / area.width()));
+        QVERIFY2(area.height() >= lines * metrics.height(), qPrintable(QString::number(area.height())));
+        for (auto *button : w.findChildren<QPushButton *>())
+            QVERIFY2(!area.intersects(button->geometry()), qPrintable(button->objectName()));
+        w.resize(w.minimumSize());
+        QVERIFY(w.rect().contains(area));
+        QCOMPARE(label->geometry(), area);
     }
 
     void quitterClosesTheWindow() {
