@@ -329,6 +329,26 @@ private slots:
         QVERIFY(g_errors.isEmpty());
     }
 
+    // A line whose draw is empty: its box takes no letter, it fails once,
+    // is recorded, and the list still ends.
+    void emptyDrawDoesNotKeepTheDrillGoing() {
+        std::unique_ptr<Form1> w(open({"ABC;CAB", ";XYZ"}));
+        QVERIFY(w);
+        QVERIFY(tv::touchFile("demo/rev-essai.txt"));
+        const int abc = rowOf(*w, "ABC");
+        typeText(w->solution[abc], "cab");
+        typeText(w->solution[1 - abc], "xyz");
+        QCOMPARE(w->solution[1 - abc]->text(), "");
+        QTest::keyClick(w->solution[abc], Qt::Key_F12);
+        QCOMPARE(w->score->text(), "1/2");
+        QCOMPARE(w->nbftot->text(), "1");
+        QCOMPARE(w->pool.nbtirages(), 0);
+        QCOMPARE(w->Command1[0]->text(), "B"); // "BRAVO!"
+        QVERIFY(!w->restart->isEnabled());
+        QCOMPARE(bytesOf("demo/hist.dat"), QByteArray("14/07/2018 - 20:31 - 50% - T - essai.txt\r\n"));
+        QCOMPARE(bytesOf("demo/rev-essai.txt"), QByteArray(";XYZ\r\n"));
+    }
+
     void unwritableHistoryIsShownNotCelebrated() {
         std::unique_ptr<Form1> w(open({"T00;S00"}));
         QVERIFY(w);
