@@ -288,7 +288,10 @@ void DrillWindow::openSeries() {
     setBackColor(seuiltxt, kSysWindow);
     corriger->setEnabled(true);
     restart->setEnabled(false);
+    // The box the focus leaves belongs to the series before: leaving it judges nothing.
+    openingSeries_ = true;
     moveFocus(solution[0]);
+    openingSeries_ = false;
     setBackColor(temps, kSysWindow);
 }
 

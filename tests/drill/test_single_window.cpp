@@ -249,6 +249,28 @@ private slots:
         QCOMPARE(w->pool.tirageList(), QStringList{"T01"}); // row 0 found in time and eliminated
     }
 
+    // The focus that a new series puts into row 0 leaves the box of the
+    // series before: that judges nothing, and every row can be found in time.
+    void newSeriesJudgesNoRowInTimeMode() {
+        host_.mode = "R";
+        std::unique_ptr<Form1> w(open({"T00;S00", "T01;S01", "T02;S02"}));
+        QVERIFY(w);
+        w->Command4_Click();
+        w->moveFocus(w->solution[2]);
+        QTest::keyClick(w->solution[2], Qt::Key_F12);
+        QTest::keyClick(w->solution[2], Qt::Key_F8);
+        QVERIFY(w->corriger->isEnabled());
+        QCOMPARE(w->focusWidget(), w->solution[0]);
+        QCOMPARE(w->etatligne.mid(0, 3), (QList<int>{-1, -1, -1}));
+        for (int r = 0; r < 3; ++r) {
+            w->moveFocus(w->solution[r]);
+            w->solution[r]->setText(w->pool.sol(w->affiches[r]));
+        }
+        QTest::keyClick(w->solution[2], Qt::Key_F12);
+        QCOMPARE(w->score->text(), "3/3");
+        QCOMPARE(w->pool.nbtirages(), 0);
+    }
+
     void correctionShowsVerdictsAndKeepsFailures() {
         std::unique_ptr<Form1> w(open({"T00;S00", "T01;S01", "T02;S02"}));
         QVERIFY(w);
