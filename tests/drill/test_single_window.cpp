@@ -237,6 +237,25 @@ private slots:
         QCOMPARE(w->seuiltxt->text(), "1");
     }
 
+    // Only the last visit of a box counts: the box clock starts again at
+    // every row entered, it does not carry the seconds of the row left.
+    void boxClockStartsAgainInEachRow() {
+        host_.mode = "R";
+        std::unique_ptr<Form1> w(open({"T00;S00", "T01;S01", "T02;S02"}));
+        QVERIFY(w);
+        w->Command4_Click();
+        QCOMPARE(w->seuiltxt->text(), "5");
+        w->moveFocus(w->solution[0]);
+        for (int s = 0; s < 3; ++s) w->Timer3_Timer();
+        w->moveFocus(w->solution[1]); // row 0 left empty
+        QCOMPARE(w->voyant->text(), "NON");
+        for (int s = 0; s < 3; ++s) w->Timer3_Timer();
+        w->solution[1]->setText(w->pool.sol(w->affiches[1]));
+        w->moveFocus(w->solution[2]);
+        QCOMPARE(w->voyant->text(), "OK");
+        QCOMPARE(w->etatligne.mid(0, 2), (QList<int>{0, 1}));
+    }
+
     void timeModeJudgesTheRowTheFocusIsIn() {
         host_.mode = "R";
         std::unique_ptr<Form1> w(open({"T00;S00", "T01;S01"}));
@@ -269,6 +288,19 @@ private slots:
         QTest::keyClick(w->solution[2], Qt::Key_F12);
         QCOMPARE(w->score->text(), "3/3");
         QCOMPARE(w->pool.nbtirages(), 0);
+    }
+
+    // The hint file is read in pairs, word line then hint line: an empty
+    // hint line does not end the search for the words after it.
+    void hintPastAnEmptyHintLine() {
+        std::unique_ptr<Form1> w(open({"AEILNRT;LATRINE"}));
+        QVERIFY(w);
+        QVERIFY(tv::writeLines("infosouris.txt", {"ABC", "", "LATRINE", "lieu d'aisances"}));
+        QTest::keyClick(w->solution[0], Qt::Key_F12);
+        QVERIFY(!w->tirage[0]->hasFrame()); // drawn flat
+        QVERIFY(!w->solution[0]->hasFrame());
+        QCOMPARE(w->tirage[0]->toolTip(), "lieu d'aisances");
+        QCOMPARE(w->solution[0]->toolTip(), "lieu d'aisances"); // an empty answer keeps the hint
     }
 
     void correctionShowsVerdictsAndKeepsFailures() {
