@@ -2,7 +2,10 @@
 // PNG, on the offscreen platform, so a window can be looked at without a
 // display.
 //
-//   tv_snapshot <form1|multi> <list file> <out.png> [--mode T|E|R] [--title TEXT]
+//   tv_snapshot <form1|multi> <list file> <out.png> [--mode T|E|R] [--list-title TEXT]
+//
+// (Not "--title": on an X display Qt takes -title and --title as its own
+// option, the window caption, before the tool sees it.)
 //
 // The window runs in a temporary data folder holding the marker pictures
 // (copied from the source tree's data/images) and the list (copied to
@@ -28,9 +31,9 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: tv_snapshot <form1|multi> <list file> <out.png> [--mode T|E|R] [--title TEXT]\n"
-                 "  --mode   T whole list (default), E sample, R revision\n"
-                 "  --title  the list's title shown in the window (default: the file's name)\n");
+                 "usage: tv_snapshot <form1|multi> <list file> <out.png> [--mode T|E|R] [--list-title TEXT]\n"
+                 "  --mode        T whole list (default), E sample, R revision\n"
+                 "  --list-title  the list's title shown in the window (default: the file's name)\n");
     return 2;
 }
 
@@ -58,7 +61,7 @@ int main(int argc, char **argv) {
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == "--mode" && i + 1 < args.size()) {
             mode = args[++i];
-        } else if (args[i] == "--title" && i + 1 < args.size()) {
+        } else if (args[i] == "--list-title" && i + 1 < args.size()) {
             title = args[++i];
             titleGiven = true;
         } else if (args[i].startsWith("--")) {
@@ -120,6 +123,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "tv_snapshot: cannot write %s\n", qPrintable(out));
         return 1;
     }
-    std::printf("%s: %dx%d\n", qPrintable(out), shot.width(), shot.height());
+    std::printf("%s: %dx%d, title \"%s\"\n", qPrintable(out), shot.width(), shot.height(),
+                qPrintable(window->Label7->text()));
     return 0;
 }
