@@ -134,7 +134,14 @@ void letEventsRun() {
     g_lettingEventsRun = false;
 }
 
-FormBase::FormBase(QWidget *parent) : QWidget(parent) {}
+FormBase::FormBase(QWidget *parent) : QWidget(parent) {
+    // A disabled text box still shows a value the player reads (a count, a
+    // threshold): its text stays dark enough to read on a white or grey box,
+    // a little lighter than an enabled box's.
+    QPalette p = palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);
+    setPalette(p);
+}
 
 void FormBase::setDefaultButton(QPushButton *b) {
     if (default_) default_->setDefault(false);

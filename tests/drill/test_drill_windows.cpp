@@ -5,10 +5,13 @@
 #include "users/reglages.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QDir>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 using namespace tv;
 using namespace tv::drillcolors;
@@ -16,6 +19,28 @@ using namespace tv::drillcolors;
 namespace {
 QStringList g_errors; // messages the windows showed to the player
 void recordError(const QString &text) { g_errors << text; }
+
+// Contrast of two colours as readability guidelines measure it: 1 to 21.
+double contrastRatio(QColor a, QColor b) {
+    auto luminance = [](QColor c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a box's text as drawn: its darkest pixel inside the frame
+// against the box's background at its right end.
+double drawnContrast(QLineEdit *box) {
+    const QImage img = box->grab().toImage();
+    const QColor background = img.pixelColor(img.width() - 4, img.height() / 2);
+    QColor darkest = background;
+    for (int y = 3; y < img.height() - 3; ++y)
+        for (int x = 3; x < img.width() - 3; ++x)
+            if (qGray(img.pixel(x, y)) < qGray(darkest.rgb())) darkest = img.pixelColor(x, y);
+    return contrastRatio(darkest, background);
+}
 } // namespace
 
 // Each test runs in a fresh data folder (the current folder) holding the
@@ -291,6 +316,27 @@ private slots:
         QVERIFY(w.Timer2.isActive()); // started again when it was stopped
         QCOMPARE(w.temps->text(), "3:59"); // the previous text until the first tick
         QCOMPARE(backColor(w.temps), vbColor(kSysWindow));
+    }
+
+    // Disabled boxes still show values the player reads: the draws left and
+    // the threshold of the criterion.
+    void disabledBoxesReadable() {
+        writeList("r.txt", {"AB;BA", "CD;DC", "EF;FE"});
+        Form1 w(reglages_, host_);
+        Multi m(reglages_, host_);
+        for (DrillWindow *d : std::initializer_list<DrillWindow *>{&w, &m}) {
+            QVERIFY(d->commencer("listes/r.txt"));
+            for (QLineEdit *box : {d->motsleft, d->seuiltxt}) {
+                QVERIFY(!box->isEnabled());
+                QVERIFY(!box->text().isEmpty());
+                const QPalette p = box->palette();
+                const double ratio = contrastRatio(p.color(QPalette::Disabled, QPalette::Text),
+                                                   p.color(QPalette::Disabled, QPalette::Base));
+                QVERIFY2(ratio >= 4.5, qPrintable(QString("%1 %2: %3").arg(d->objectName(), box->objectName()).arg(ratio)));
+                const double drawn = drawnContrast(box);
+                QVERIFY2(drawn >= 4.5, qPrintable(QString("%1 %2 as drawn: %3").arg(d->objectName(), box->objectName()).arg(drawn)));
+            }
+        }
     }
 
     void tilesShowTheDraw_data() {
