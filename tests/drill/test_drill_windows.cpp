@@ -5,6 +5,7 @@
 #include "users/reglages.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QImage>
 #include <QDir>
 #include <QSet>
@@ -335,6 +336,58 @@ private slots:
                 QVERIFY2(ratio >= 4.5, qPrintable(QString("%1 %2: %3").arg(d->objectName(), box->objectName()).arg(ratio)));
                 const double drawn = drawnContrast(box);
                 QVERIFY2(drawn >= 4.5, qPrintable(QString("%1 %2 as drawn: %3").arg(d->objectName(), box->objectName()).arg(drawn)));
+            }
+        }
+    }
+
+    // The counter panel and the clock panel are each framed by four lines,
+    // found by their names; no line runs across another control.
+    void panelFrames() {
+        writeList("p.txt", {"AB;BA;AB", "CD;DC;CD"});
+        host_.mode = "R"; // the criterion can be switched: its longer sentence must fit too
+        Form1 w(reglages_, host_);
+        Multi m(reglages_, host_);
+        QVERIFY(w.commencer("listes/p.txt"));
+        QVERIFY(m.commencer("listes/p.txt"));
+        w.Command4_Click();
+        for (DrillWindow *d : std::initializer_list<DrillWindow *>{&w, &m}) {
+            auto line = [&](const QString &name) {
+                auto *f = d->findChild<QFrame *>(name);
+                if (!f) qWarning() << d->objectName() << "has no" << name;
+                return f;
+            };
+            struct Frame {
+                QString top, bottom, left, right;
+                QList<QWidget *> inside;
+            };
+            const QList<Frame> frames{
+                {"Line1(2)", "Line1(3)", "Line4", "Line5",
+                 {d->restart, d->Label4, d->motsleft, d->nbseries, d->voyant, d->Command4, d->Label5, d->seuiltxt,
+                  d->Label6}},
+                {"Line1(0)", "Line1(1)", "Line2", "Line3",
+                 {d->Check1, d->Label3, d->Label1, d->temps, d->Label2, d->tempstot}},
+            };
+            QList<QFrame *> lines;
+            for (const Frame &f : frames) {
+                QFrame *top = line(f.top), *bottom = line(f.bottom), *left = line(f.left), *right = line(f.right);
+                QVERIFY(top && bottom && left && right);
+                for (QFrame *h : {top, bottom}) QCOMPARE(h->frameShape(), QFrame::HLine);
+                for (QFrame *v : {left, right}) QCOMPARE(v->frameShape(), QFrame::VLine);
+                const QRect box(QPoint(left->x(), top->y()), QPoint(right->geometry().right(), bottom->geometry().bottom()));
+                for (QFrame *l : {top, bottom, left, right}) {
+                    QVERIFY(l->isVisibleTo(d));
+                    QVERIFY2(box.contains(l->geometry()), qPrintable(l->objectName())); // the four meet at the corners
+                    QVERIFY(l->width() >= box.width() - 2 || l->height() >= box.height() - 2);
+                    lines << l;
+                }
+                for (QWidget *c : f.inside)
+                    QVERIFY2(box.contains(c->geometry()), qPrintable(d->objectName() + " " + c->objectName()));
+            }
+            for (QWidget *c : d->findChildren<QWidget *>()) {
+                if (!c->isVisibleTo(d) || lines.contains(c) || c->parentWidget() != d) continue;
+                for (QFrame *l : lines)
+                    QVERIFY2(!l->geometry().intersects(c->geometry()),
+                             qPrintable(d->objectName() + " " + l->objectName() + " crosses " + c->objectName()));
             }
         }
     }
