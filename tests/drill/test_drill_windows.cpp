@@ -5,6 +5,10 @@
 #include "users/reglages.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QFrame>
 #include <QImage>
 #include <QDir>
@@ -42,6 +46,23 @@ double drawnContrast(QLineEdit *box) {
             if (qGray(img.pixel(x, y)) < qGray(darkest.rgb())) darkest = img.pixelColor(x, y);
     return contrastRatio(darkest, background);
 }
+// True when a text box shows the text whole, without scrolling it: the
+// text's width, with the box's own margin of 2 pixels on either side and
+// the cursor, fits in the box's contents, as a line edit lays it out.
+bool showsWhole(QLineEdit *box, const QString &text) {
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.rect = box->rect();
+    opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
+    opt.state |= QStyle::State_Sunken;
+    const QRect r =
+        box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).marginsRemoved(box->textMargins());
+    const QFontMetrics fm(box->font());
+    const int cursor = box->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, box);
+    return qRound(QFontMetricsF(box->font()).horizontalAdvance(text)) + 1 + cursor <= r.width() - 2 * 2
+           && fm.height() <= r.height();
+}
+
 } // namespace
 
 // Each test runs in a fresh data folder (the current folder) holding the
@@ -390,6 +411,51 @@ private slots:
                              qPrintable(d->objectName() + " " + l->objectName() + " crosses " + c->objectName()));
             }
         }
+    }
+
+    // Each of the five fonts of "Changer de police" shows a long draw whole
+    // in every draw box and answer box of both windows, at the size its list
+    // gets (19 points for draws of nine characters, 20 for eight), and on
+    // the tiles; the five are five different faces.
+    void fontsShowLongDrawsWhole_data() {
+        QTest::addColumn<bool>("multi");
+        QTest::addColumn<QString>("draw");
+        QTest::addColumn<double>("size");
+        QTest::newRow("single, nine characters") << false << "AEMMMNO+S" << 19.0;
+        QTest::newRow("single, eight letters") << false << "AEMMMNOS" << 20.0;
+        QTest::newRow("multi, nine characters") << true << "AEMMMNO+S" << 19.0;
+        QTest::newRow("multi, eight letters") << true << "AEMMMNOS" << 20.0;
+    }
+    void fontsShowLongDrawsWhole() {
+        QFETCH(bool, multi);
+        QFETCH(QString, draw);
+        QFETCH(double, size);
+        writeList("long.txt", {"AEILNRT+S;A;B", draw + ";X;Y"});
+        std::unique_ptr<DrillWindow> d;
+        if (multi)
+            d = std::make_unique<Multi>(reglages_, host_);
+        else
+            d = std::make_unique<Form1>(reglages_, host_);
+        QVERIFY(d->commencer("listes/long.txt"));
+        d->afficherlettres(draw);
+        for (QPushButton *tile : d->Command1) {
+            const QFontMetrics fm(tile->font());
+            QVERIFY(fm.horizontalAdvance(tile->text()) <= tile->width() - 8 && fm.height() <= tile->height() - 8);
+        }
+        QSet<QString> faces;
+        for (int press = 0; press < 5; ++press) {
+            d->Command3_Click();
+            const QString name = d->tirage[0]->font().family();
+            QList<QLineEdit *> boxes = d->tirage;
+            for (QLineEdit *s : d->solution)
+                if (s->isVisibleTo(d.get())) boxes << s;
+            for (QLineEdit *box : boxes) {
+                QCOMPARE(box->font().pointSizeF(), size);
+                QVERIFY2(showsWhole(box, draw), qPrintable(name + ": " + box->objectName()));
+            }
+            faces.insert(QFontInfo(d->tirage[0]->font()).family());
+        }
+        QCOMPARE(faces.size(), 5);
     }
 
     void tilesShowTheDraw_data() {
