@@ -3,7 +3,7 @@
 # only those that are missing.
 set -e
 PKGS="build-essential cmake ninja-build pkg-config qt6-base-dev libsndfile1-dev libasound2-dev \
-libbenchmark-dev fonts-liberation fonts-comic-neue"
+libbenchmark-dev fonts-liberation fonts-comic-neue fonts-dejavu-extra fonts-cantarell fonts-crosextra-caladea"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -2,7 +2,10 @@
 // PNG, on the offscreen platform, so a window can be looked at without a
 // display.
 //
-//   tv_snapshot <form1|multi> <list file> <out.png> [--mode T|E|R] [--title TEXT]
+//   tv_snapshot <form1|multi> <list file> <out.png> [--mode T|E|R] [--list-title TEXT] [--police N]
+//
+// (Not "--title": on an X display Qt takes -title and --title as its own
+// option, the window caption, before the tool sees it.)
 //
 // The window runs in a temporary data folder holding the marker pictures
 // (copied from the source tree's data/images) and the list (copied to
@@ -28,9 +31,12 @@ namespace {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: tv_snapshot <form1|multi> <list file> <out.png> [--mode T|E|R] [--title TEXT]\n"
-                 "  --mode   T whole list (default), E sample, R revision\n"
-                 "  --title  the list's title shown in the window (default: the file's name)\n");
+                 "usage: tv_snapshot <form1|multi> <list file> <out.png> [--mode T|E|R] [--list-title TEXT]"
+                 " [--police N]\n"
+                 "  --mode        T whole list (default), E sample, R revision\n"
+                 "  --list-title  the list's title shown in the window (default: the file's name)\n"
+                 "  --police      1 to 5: \"Changer de police\" pressed until font N is on the boxes\n"
+                 "                (Arial, Verdana, Times New Roman, Lucida Sans, Georgia)\n");
     return 2;
 }
 
@@ -53,14 +59,19 @@ int main(int argc, char **argv) {
 
     QStringList args = app.arguments().mid(1);
     QString mode = "T", title;
+    int police = 0; // the list's own font
     bool titleGiven = false;
     QStringList positional;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == "--mode" && i + 1 < args.size()) {
             mode = args[++i];
-        } else if (args[i] == "--title" && i + 1 < args.size()) {
+        } else if (args[i] == "--list-title" && i + 1 < args.size()) {
             title = args[++i];
             titleGiven = true;
+        } else if (args[i] == "--police" && i + 1 < args.size()) {
+            bool ok = false;
+            police = args[++i].toInt(&ok);
+            if (!ok || police < 1 || police > 5) return usage();
         } else if (args[i].startsWith("--")) {
             return usage();
         } else {
@@ -112,6 +123,7 @@ int main(int argc, char **argv) {
         QDir::setCurrent(home);
         return 1;
     }
+    for (int i = 0; i < police; ++i) window->Command3_Click();
     window->show();
     settle();
     const QPixmap shot = window->grab();
@@ -120,6 +132,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "tv_snapshot: cannot write %s\n", qPrintable(out));
         return 1;
     }
-    std::printf("%s: %dx%d\n", qPrintable(out), shot.width(), shot.height());
+    std::printf("%s: %dx%d, title \"%s\", font \"%s\"\n", qPrintable(out), shot.width(), shot.height(),
+                qPrintable(window->Label7->text()), qPrintable(window->tirage[0]->font().family()));
     return 0;
 }

@@ -130,6 +130,11 @@ SingleCorrection corrigerserie(const SingleCorrectionInput &in, const Pool &pool
             if (a >= 0 && out.etatligne[i] == kFoundInTime) out.eliminated.append(a);
         }
     }
+    // An empty draw, now judged and recorded, leaves the pool whatever the criterion.
+    QList<int> shown;
+    for (int k = 0; k < rows; ++k) shown.append(poolIndex(k));
+    for (int a : emptyDrawsShown(pool, shown))
+        if (!out.eliminated.contains(a)) out.eliminated.append(a);
 
     out.score = QString::number(rightCount) + u'/' + QString::number(shownRows);
     out.seriesfaites = in.seriesfaites + 1;

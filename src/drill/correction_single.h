@@ -102,7 +102,7 @@ struct SingleCorrection {
     Voyant voyant = Voyant::Unchanged;
 
     QList<int> successes;      // pool indexes whose success count grows by one
-    QList<int> eliminated;     // pool indexes that leave the pool
+    QList<int> eliminated;     // pool indexes that leave the pool (mastered, or an empty draw)
     QStringList newFailedLines; // lines failed for the first time in this drill
     QStringList revisionLines;  // lines to offer to the revision file (appendToRevision)
 

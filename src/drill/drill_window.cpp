@@ -35,6 +35,22 @@ constexpr MarkerFile kMarkerFiles[DrillWindow::MarkerCount] = {
 
 QString indexed(const QString &name, int i) { return QStringLiteral("%1(%2)").arg(name).arg(i); }
 
+// The four lines that frame a panel: top, bottom, left, right (twips).
+void frameLines(QWidget *window, const QString (&names)[4], int left, int top, int right, int bottom) {
+    const QRect box(QPoint(tw(left), tw(top)), QPoint(tw(right), tw(bottom)));
+    const QRect places[4] = {{box.left(), box.top(), box.width() + 1, 2},
+                             {box.left(), box.bottom(), box.width() + 1, 2},
+                             {box.left(), box.top(), 2, box.height() + 1},
+                             {box.right(), box.top(), 2, box.height() + 1}};
+    for (int i = 0; i < 4; ++i) {
+        auto *line = new QFrame(window);
+        line->setObjectName(names[i]);
+        line->setFrameShape(i < 2 ? QFrame::HLine : QFrame::VLine);
+        line->setFrameShadow(QFrame::Sunken);
+        line->setGeometry(places[i]);
+    }
+}
+
 } // namespace
 
 DrillWindow::DrillWindow(const Reglages &reglages, DrillHost &host, ListKind kind, QWidget *parent)
@@ -109,6 +125,7 @@ void DrillWindow::buildTypingArea(int left, int top) {
 }
 
 void DrillWindow::buildCounterPanel() {
+    const int right = leftTw(Command1[0]) - 480; // the panel ends left of the letter tiles
     restart = makeButton("restart", QString::fromUtf8("Nouvelle série(F8)"));
     placeTw(restart, 480, 8160, 2520, 495);
     restart->setEnabled(false);
@@ -124,7 +141,7 @@ void DrillWindow::buildCounterPanel() {
     voyant = makeLabel("voyant", QString(), true);
     placeTw(voyant, 3600, 9300);
     Command4 = makeButton("Command4", QString::fromUtf8("Changer de critère"));
-    placeTw(Command4, 3300, 9780, 2200, 495);
+    placeTw(Command4, right - 2700, 9780, 2200, 495);
     Command4->setEnabled(false);
     Label5 = makeLabel("Label5", QString::fromUtf8("Eliminer un mot après "), true);
     setFontName(Label5, "Arial");
@@ -142,12 +159,7 @@ void DrillWindow::buildCounterPanel() {
     setFontName(Label6, "Arial");
     setFontSize(Label6, 9.75);
     placeTw(Label6, 3000, 10440);
-    for (auto [x1, y1, x2, y2] : {std::array{300, 7980, 6000, 7980}, std::array{300, 10920, 6000, 10920}}) {
-        auto *line = new QFrame(this);
-        line->setFrameShape(QFrame::HLine);
-        line->setGeometry(tw(x1), tw(y1), tw(x2 - x1), 2);
-        Q_UNUSED(y2);
-    }
+    frameLines(this, {"Line1(2)", "Line1(3)", "Line4", "Line5"}, 300, 7980, right, 10920);
 }
 
 void DrillWindow::buildClockPanel() {
@@ -191,9 +203,7 @@ void DrillWindow::buildClockPanel() {
     tempstot = makeBox("tempstot", false);
     tempstot->setText("0:00:00");
     placeTw(tempstot, right - 2000, 9120, 1500, 375);
-    auto *frame = new QFrame(this);
-    frame->setFrameShape(QFrame::HLine);
-    frame->setGeometry(tw(x - 200), tw(7980), tw(5800), 2);
+    frameLines(this, {"Line1(0)", "Line1(1)", "Line2", "Line3"}, right - 3060, 7980, right - 340, 9660);
 }
 
 void DrillWindow::buildTopRight(int left) {
@@ -288,7 +298,10 @@ void DrillWindow::openSeries() {
     setBackColor(seuiltxt, kSysWindow);
     corriger->setEnabled(true);
     restart->setEnabled(false);
+    // The box the focus leaves belongs to the series before: leaving it judges nothing.
+    openingSeries_ = true;
     moveFocus(solution[0]);
+    openingSeries_ = false;
     setBackColor(temps, kSysWindow);
 }
 

@@ -196,6 +196,7 @@ protected:
     // Steps both new series end with.
     void openSeries();
 
+    bool openingSeries_ = false; // a new series is moving the focus to its first box
     bool dropPlusAlways_ = false;
     QString pictureStamps_[MarkerCount]; // the picture files as last loaded
     const Reglages &reglages_;

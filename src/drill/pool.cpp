@@ -124,4 +124,11 @@ void Pool::compact(const std::vector<char> &gone) {
     if (fields) entries.ends.resize(qsizetype(w) * kMaxFields);
 }
 
+QList<int> emptyDrawsShown(const Pool &pool, const QList<int> &affiches) {
+    QList<int> empty;
+    for (int a : affiches)
+        if (a >= 0 && a < pool.nbtirages() && pool.tirage(a).isEmpty() && !empty.contains(a)) empty.append(a);
+    return empty;
+}
+
 } // namespace tv

@@ -48,4 +48,11 @@ struct Pool {
     void compact(const std::vector<char> &gone);
 };
 
+// The pool indexes shown (`affiches`, -1 for an empty row) whose draw is
+// empty. An answer box takes no more letters than its row's draw, so such a
+// draw can never be answered: once a correction has judged and recorded
+// it, it leaves the pool with the eliminated draws, or the list could
+// never end.
+QList<int> emptyDrawsShown(const Pool &pool, const QList<int> &affiches);
+
 } // namespace tv

@@ -257,7 +257,7 @@ void Form1::recherche_Click() {
 void Form1::solution_LostFocus(int r) {
     Timer3.stop();
     if (!corriger->isEnabled() || affiches.value(r, -1) == -1) return;
-    if (criterionMode() == u's') {
+    if (criterionMode() == u's' && !openingSeries_) {
         const Voyant v = judgeInTime(solution[r]->text(), pool.sol(affiches[r]), tempsligne,
                                      Critere::fromTexts(Label6->text(), seuiltxt->text()).threshold,
                                      etatligne[r]);

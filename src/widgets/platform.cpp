@@ -134,7 +134,34 @@ void letEventsRun() {
     g_lettingEventsRun = false;
 }
 
-FormBase::FormBase(QWidget *parent) : QWidget(parent) {}
+namespace {
+// Faces for the font names the windows ask for that a Linux machine lacks,
+// where fontconfig's own choice does not do: for Verdana and Georgia it
+// takes families so wide that a draw of nine characters loses its first
+// letter in the drill windows' boxes, and Verdana and Lucida Sans would
+// look the same. Each name gets a face of its own, of a width near the
+// font it stands for (packages in tools/install-deps.sh). A machine that
+// has the font itself uses it.
+void useFontStandIns() {
+    static const bool done = [] {
+        QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans Condensed"));
+        QFont::insertSubstitution(QStringLiteral("Lucida Sans"), QStringLiteral("Cantarell"));
+        QFont::insertSubstitution(QStringLiteral("Georgia"), QStringLiteral("Caladea"));
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+} // namespace
+
+FormBase::FormBase(QWidget *parent) : QWidget(parent) {
+    useFontStandIns();
+    // A disabled text box still shows a value the player reads (a count, a
+    // threshold): its text stays dark enough to read on a white or grey box,
+    // a little lighter than an enabled box's.
+    QPalette p = palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, kDisabledText);
+    setPalette(p);
+}
 
 void FormBase::setDefaultButton(QPushButton *b) {
     if (default_) default_->setDefault(false);

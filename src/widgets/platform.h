@@ -27,6 +27,10 @@ constexpr std::uint32_t kSysButtonFace = 0x8000000F;
 constexpr std::uint32_t kSysWindow = 0x80000005;
 constexpr std::uint32_t kSysHighlight = 0x8000000D;
 
+// The text of a disabled text box: at least 4.5 to 1 against white and the
+// light grey of a disabled box.
+inline const QColor kDisabledText{0x60, 0x60, 0x60};
+
 // A design colour: &HBBGGRR, or one of the system colours above.
 QColor vbColor(std::uint32_t v);
 

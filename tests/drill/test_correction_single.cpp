@@ -283,18 +283,38 @@ private slots:
         QCOMPARE(judged, std::min(30, poolSize));
     }
 
-    // A list line whose draw is empty is a draw like another: it stays in
-    // the pool until it is eliminated.
-    void emptyDrawIsNotEliminatedByItself() {
-        Pool pool = makePool({{"", "A"}, {"B", "BB"}});
-        SingleCorrectionInput in = inputFor(pool, {"", "BB"});
+    // A list line whose draw is empty cannot be answered (its answer box
+    // takes no letter): judged and recorded like any other at the first
+    // correction that shows it, it then leaves the pool, so the list ends.
+    void emptyDrawLeavesOnceJudged_data() {
+        QTest::addColumn<QString>("label6");
+        QTest::addColumn<QString>("seuil");
+        QTest::addColumn<QString>("solution"); // of the empty draw
+        QTest::addColumn<QStringList>("failedLines");
+        QTest::newRow("successes") << "réussites." << "1" << "XYZ" << QStringList{";XYZ"};
+        QTest::newRow("successes, threshold 3") << "réussites." << "3" << "XYZ" << QStringList{";XYZ"};
+        QTest::newRow("time") << "secondes." << "5" << "XYZ" << QStringList{";XYZ"};
+        QTest::newRow("empty solution, right at once") << "réussites." << "1" << "" << QStringList{};
+        QTest::newRow("empty solution, threshold 3") << "réussites." << "3" << "" << QStringList{};
+    }
+    void emptyDrawLeavesOnceJudged() {
+        QFETCH(QString, label6);
+        QFETCH(QString, seuil);
+        QFETCH(QString, solution);
+        QFETCH(QStringList, failedLines);
+        Pool pool = makePool({{"ABC", "CAB"}, {"", solution}, {"DEF", "FED"}});
+        SingleCorrectionInput in = inputFor(pool, {"CAB", "", ""});
+        in.affiches[2] = -1; // DEF is not shown in this series
+        in.critere = Critere::fromTexts(label6, seuil);
         const SingleCorrection c = corrigerserie(in, pool, FailedLines{}, MarkerTables{});
-        QCOMPARE(c.newFailedLines, QStringList{";A"});
+        QCOMPARE(c.newFailedLines, failedLines);
+        QCOMPARE(c.revisionLines, failedLines);
+        QCOMPARE(c.eliminated.count(1), 1);
         FailedLines failed;
         applyCorrection(c, pool, failed);
         QVERIFY(!bilan(pool, c.eliminated));
-        QCOMPARE(pool.tirageList(), QStringList{""});
-        QCOMPARE(pool.sol(0), "A");
+        QVERIFY(!pool.tirageList().contains(""));
+        QVERIFY(pool.tirageList().contains("DEF")); // a draw not shown stays
     }
 
     // Markers and hints go with the expected word, and the wrong-row tooltip

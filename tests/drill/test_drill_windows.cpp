@@ -5,10 +5,18 @@
 #include "users/reglages.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QFrame>
+#include <QImage>
 #include <QDir>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 using namespace tv;
 using namespace tv::drillcolors;
@@ -16,6 +24,45 @@ using namespace tv::drillcolors;
 namespace {
 QStringList g_errors; // messages the windows showed to the player
 void recordError(const QString &text) { g_errors << text; }
+
+// Contrast of two colours as readability guidelines measure it: 1 to 21.
+double contrastRatio(QColor a, QColor b) {
+    auto luminance = [](QColor c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a box's text as drawn: its darkest pixel inside the frame
+// against the box's background at its right end.
+double drawnContrast(QLineEdit *box) {
+    const QImage img = box->grab().toImage();
+    const QColor background = img.pixelColor(img.width() - 4, img.height() / 2);
+    QColor darkest = background;
+    for (int y = 3; y < img.height() - 3; ++y)
+        for (int x = 3; x < img.width() - 3; ++x)
+            if (qGray(img.pixel(x, y)) < qGray(darkest.rgb())) darkest = img.pixelColor(x, y);
+    return contrastRatio(darkest, background);
+}
+// True when a text box shows the text whole, without scrolling it: the
+// text's width, with the box's own margin of 2 pixels on either side and
+// the cursor, fits in the box's contents, as a line edit lays it out.
+bool showsWhole(QLineEdit *box, const QString &text) {
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.rect = box->rect();
+    opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
+    opt.state |= QStyle::State_Sunken;
+    const QRect r =
+        box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).marginsRemoved(box->textMargins());
+    const QFontMetrics fm(box->font());
+    const int cursor = box->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, box);
+    return qRound(QFontMetricsF(box->font()).horizontalAdvance(text)) + 1 + cursor <= r.width() - 2 * 2
+           && fm.height() <= r.height();
+}
+
 } // namespace
 
 // Each test runs in a fresh data folder (the current folder) holding the
@@ -291,6 +338,124 @@ private slots:
         QVERIFY(w.Timer2.isActive()); // started again when it was stopped
         QCOMPARE(w.temps->text(), "3:59"); // the previous text until the first tick
         QCOMPARE(backColor(w.temps), vbColor(kSysWindow));
+    }
+
+    // Disabled boxes still show values the player reads: the draws left and
+    // the threshold of the criterion.
+    void disabledBoxesReadable() {
+        writeList("r.txt", {"AB;BA", "CD;DC", "EF;FE"});
+        Form1 w(reglages_, host_);
+        Multi m(reglages_, host_);
+        for (DrillWindow *d : std::initializer_list<DrillWindow *>{&w, &m}) {
+            QVERIFY(d->commencer("listes/r.txt"));
+            for (QLineEdit *box : {d->motsleft, d->seuiltxt}) {
+                QVERIFY(!box->isEnabled());
+                QVERIFY(!box->text().isEmpty());
+                const QPalette p = box->palette();
+                const double ratio = contrastRatio(p.color(QPalette::Disabled, QPalette::Text),
+                                                   p.color(QPalette::Disabled, QPalette::Base));
+                QVERIFY2(ratio >= 4.5, qPrintable(QString("%1 %2: %3").arg(d->objectName(), box->objectName()).arg(ratio)));
+                const double drawn = drawnContrast(box);
+                QVERIFY2(drawn >= 4.5, qPrintable(QString("%1 %2 as drawn: %3").arg(d->objectName(), box->objectName()).arg(drawn)));
+            }
+        }
+    }
+
+    // The counter panel and the clock panel are each framed by four lines,
+    // found by their names; no line runs across another control.
+    void panelFrames() {
+        writeList("p.txt", {"AB;BA;AB", "CD;DC;CD"});
+        host_.mode = "R"; // the criterion can be switched: its longer sentence must fit too
+        Form1 w(reglages_, host_);
+        Multi m(reglages_, host_);
+        QVERIFY(w.commencer("listes/p.txt"));
+        QVERIFY(m.commencer("listes/p.txt"));
+        w.Command4_Click();
+        for (DrillWindow *d : std::initializer_list<DrillWindow *>{&w, &m}) {
+            auto line = [&](const QString &name) {
+                auto *f = d->findChild<QFrame *>(name);
+                if (!f) qWarning() << d->objectName() << "has no" << name;
+                return f;
+            };
+            struct Frame {
+                QString top, bottom, left, right;
+                QList<QWidget *> inside;
+            };
+            const QList<Frame> frames{
+                {"Line1(2)", "Line1(3)", "Line4", "Line5",
+                 {d->restart, d->Label4, d->motsleft, d->nbseries, d->voyant, d->Command4, d->Label5, d->seuiltxt,
+                  d->Label6}},
+                {"Line1(0)", "Line1(1)", "Line2", "Line3",
+                 {d->Check1, d->Label3, d->Label1, d->temps, d->Label2, d->tempstot}},
+            };
+            QList<QFrame *> lines;
+            for (const Frame &f : frames) {
+                QFrame *top = line(f.top), *bottom = line(f.bottom), *left = line(f.left), *right = line(f.right);
+                QVERIFY(top && bottom && left && right);
+                for (QFrame *h : {top, bottom}) QCOMPARE(h->frameShape(), QFrame::HLine);
+                for (QFrame *v : {left, right}) QCOMPARE(v->frameShape(), QFrame::VLine);
+                const QRect box(QPoint(left->x(), top->y()), QPoint(right->geometry().right(), bottom->geometry().bottom()));
+                for (QFrame *l : {top, bottom, left, right}) {
+                    QVERIFY(l->isVisibleTo(d));
+                    QVERIFY2(box.contains(l->geometry()), qPrintable(l->objectName())); // the four meet at the corners
+                    QVERIFY(l->width() >= box.width() - 2 || l->height() >= box.height() - 2);
+                    lines << l;
+                }
+                for (QWidget *c : f.inside)
+                    QVERIFY2(box.contains(c->geometry()), qPrintable(d->objectName() + " " + c->objectName()));
+            }
+            for (QWidget *c : d->findChildren<QWidget *>()) {
+                if (!c->isVisibleTo(d) || lines.contains(c) || c->parentWidget() != d) continue;
+                for (QFrame *l : lines)
+                    QVERIFY2(!l->geometry().intersects(c->geometry()),
+                             qPrintable(d->objectName() + " " + l->objectName() + " crosses " + c->objectName()));
+            }
+        }
+    }
+
+    // Each of the five fonts of "Changer de police" shows a long draw whole
+    // in every draw box and answer box of both windows, at the size its list
+    // gets (19 points for draws of nine characters, 20 for eight), and on
+    // the tiles; the five are five different faces.
+    void fontsShowLongDrawsWhole_data() {
+        QTest::addColumn<bool>("multi");
+        QTest::addColumn<QString>("draw");
+        QTest::addColumn<double>("size");
+        QTest::newRow("single, nine characters") << false << "AEMMMNO+S" << 19.0;
+        QTest::newRow("single, eight letters") << false << "AEMMMNOS" << 20.0;
+        QTest::newRow("multi, nine characters") << true << "AEMMMNO+S" << 19.0;
+        QTest::newRow("multi, eight letters") << true << "AEMMMNOS" << 20.0;
+    }
+    void fontsShowLongDrawsWhole() {
+        QFETCH(bool, multi);
+        QFETCH(QString, draw);
+        QFETCH(double, size);
+        writeList("long.txt", {"AEILNRT+S;A;B", draw + ";X;Y"});
+        std::unique_ptr<DrillWindow> d;
+        if (multi)
+            d = std::make_unique<Multi>(reglages_, host_);
+        else
+            d = std::make_unique<Form1>(reglages_, host_);
+        QVERIFY(d->commencer("listes/long.txt"));
+        d->afficherlettres(draw);
+        for (QPushButton *tile : d->Command1) {
+            const QFontMetrics fm(tile->font());
+            QVERIFY(fm.horizontalAdvance(tile->text()) <= tile->width() - 8 && fm.height() <= tile->height() - 8);
+        }
+        QSet<QString> faces;
+        for (int press = 0; press < 5; ++press) {
+            d->Command3_Click();
+            const QString name = d->tirage[0]->font().family();
+            QList<QLineEdit *> boxes = d->tirage;
+            for (QLineEdit *s : d->solution)
+                if (s->isVisibleTo(d.get())) boxes << s;
+            for (QLineEdit *box : boxes) {
+                QCOMPARE(box->font().pointSizeF(), size);
+                QVERIFY2(showsWhole(box, draw), qPrintable(name + ": " + box->objectName()));
+            }
+            faces.insert(QFontInfo(d->tirage[0]->font()).family());
+        }
+        QCOMPARE(faces.size(), 5);
     }
 
     void tilesShowTheDraw_data() {

@@ -282,6 +282,9 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("countdown first tick") << countdownText(239) << "3:59";
         QTest::newRow("countdown seconds padded") << countdownText(5) << "0:05";
+        QTest::newRow("countdown nine seconds padded") << countdownText(189) << "3:09";
+        QTest::newRow("countdown ten seconds not padded") << countdownText(190) << "3:10";
+        QTest::newRow("countdown last ten seconds") << countdownText(10) << "0:10";
         QTest::newRow("countdown zero") << countdownText(0) << "0:00";
         QTest::newRow("countdown long page") << countdownText(749) << "12:29";
         QTest::newRow("total 59") << totalClockText(59) << "0:00:59";

@@ -237,6 +237,25 @@ private slots:
         QCOMPARE(w->seuiltxt->text(), "1");
     }
 
+    // Only the last visit of a box counts: the box clock starts again at
+    // every row entered, it does not carry the seconds of the row left.
+    void boxClockStartsAgainInEachRow() {
+        host_.mode = "R";
+        std::unique_ptr<Form1> w(open({"T00;S00", "T01;S01", "T02;S02"}));
+        QVERIFY(w);
+        w->Command4_Click();
+        QCOMPARE(w->seuiltxt->text(), "5");
+        w->moveFocus(w->solution[0]);
+        for (int s = 0; s < 3; ++s) w->Timer3_Timer();
+        w->moveFocus(w->solution[1]); // row 0 left empty
+        QCOMPARE(w->voyant->text(), "NON");
+        for (int s = 0; s < 3; ++s) w->Timer3_Timer();
+        w->solution[1]->setText(w->pool.sol(w->affiches[1]));
+        w->moveFocus(w->solution[2]);
+        QCOMPARE(w->voyant->text(), "OK");
+        QCOMPARE(w->etatligne.mid(0, 2), (QList<int>{0, 1}));
+    }
+
     void timeModeJudgesTheRowTheFocusIsIn() {
         host_.mode = "R";
         std::unique_ptr<Form1> w(open({"T00;S00", "T01;S01"}));
@@ -247,6 +266,41 @@ private slots:
         QTest::keyClick(w->solution[0], Qt::Key_F12); // row 0 has the focus, row 1 is the last shown
         QCOMPARE(w->voyant->text(), "OK");
         QCOMPARE(w->pool.tirageList(), QStringList{"T01"}); // row 0 found in time and eliminated
+    }
+
+    // The focus that a new series puts into row 0 leaves the box of the
+    // series before: that judges nothing, and every row can be found in time.
+    void newSeriesJudgesNoRowInTimeMode() {
+        host_.mode = "R";
+        std::unique_ptr<Form1> w(open({"T00;S00", "T01;S01", "T02;S02"}));
+        QVERIFY(w);
+        w->Command4_Click();
+        w->moveFocus(w->solution[2]);
+        QTest::keyClick(w->solution[2], Qt::Key_F12);
+        QTest::keyClick(w->solution[2], Qt::Key_F8);
+        QVERIFY(w->corriger->isEnabled());
+        QCOMPARE(w->focusWidget(), w->solution[0]);
+        QCOMPARE(w->etatligne.mid(0, 3), (QList<int>{-1, -1, -1}));
+        for (int r = 0; r < 3; ++r) {
+            w->moveFocus(w->solution[r]);
+            w->solution[r]->setText(w->pool.sol(w->affiches[r]));
+        }
+        QTest::keyClick(w->solution[2], Qt::Key_F12);
+        QCOMPARE(w->score->text(), "3/3");
+        QCOMPARE(w->pool.nbtirages(), 0);
+    }
+
+    // The hint file is read in pairs, word line then hint line: an empty
+    // hint line does not end the search for the words after it.
+    void hintPastAnEmptyHintLine() {
+        std::unique_ptr<Form1> w(open({"AEILNRT;LATRINE"}));
+        QVERIFY(w);
+        QVERIFY(tv::writeLines("infosouris.txt", {"ABC", "", "LATRINE", "lieu d'aisances"}));
+        QTest::keyClick(w->solution[0], Qt::Key_F12);
+        QVERIFY(!w->tirage[0]->hasFrame()); // drawn flat
+        QVERIFY(!w->solution[0]->hasFrame());
+        QCOMPARE(w->tirage[0]->toolTip(), "lieu d'aisances");
+        QCOMPARE(w->solution[0]->toolTip(), "lieu d'aisances"); // an empty answer keeps the hint
     }
 
     void correctionShowsVerdictsAndKeepsFailures() {
@@ -327,6 +381,26 @@ private slots:
         QCOMPARE(w->motsleft->text(), "0");
         QCOMPARE(played_, sound ? QStringList{"APP05.WAV"} : QStringList{});
         QVERIFY(g_errors.isEmpty());
+    }
+
+    // A line whose draw is empty: its box takes no letter, it fails once,
+    // is recorded, and the list still ends.
+    void emptyDrawDoesNotKeepTheDrillGoing() {
+        std::unique_ptr<Form1> w(open({"ABC;CAB", ";XYZ"}));
+        QVERIFY(w);
+        QVERIFY(tv::touchFile("demo/rev-essai.txt"));
+        const int abc = rowOf(*w, "ABC");
+        typeText(w->solution[abc], "cab");
+        typeText(w->solution[1 - abc], "xyz");
+        QCOMPARE(w->solution[1 - abc]->text(), "");
+        QTest::keyClick(w->solution[abc], Qt::Key_F12);
+        QCOMPARE(w->score->text(), "1/2");
+        QCOMPARE(w->nbftot->text(), "1");
+        QCOMPARE(w->pool.nbtirages(), 0);
+        QCOMPARE(w->Command1[0]->text(), "B"); // "BRAVO!"
+        QVERIFY(!w->restart->isEnabled());
+        QCOMPARE(bytesOf("demo/hist.dat"), QByteArray("14/07/2018 - 20:31 - 50% - T - essai.txt\r\n"));
+        QCOMPARE(bytesOf("demo/rev-essai.txt"), QByteArray(";XYZ\r\n"));
     }
 
     void unwritableHistoryIsShownNotCelebrated() {
