@@ -126,10 +126,10 @@ MultiCorrection corrigerserie(const MultiCorrectionInput &in, const Pool &pool,
 
     out.score = QString::number(rightCount) + u'/' + QString::number(shownRows);
     out.seriesfaites = in.seriesfaites + 1;
-    out.nbseries = QString::number(out.seriesfaites) + QStringLiteral(" série(s) déjà réalisée(s).");
+    out.nbseries = seriesDoneText(out.seriesfaites);
     out.nbfautes = missed.count() + int(out.newMissedWords.size());
     out.nbftotal = QString::number(out.nbfautes) + u'/' + QString::number(in.nbmots);
-    out.tps = CalcDuree(int16_t(std::clamp(in.tempsserie - in.restant, 0, 32767)));
+    out.tps = timeUsedText(in.tempsserie, in.restant);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "common/clock.h"
 #include "common/linefile.h"
 #include "drill/multi_window.h"
+#include "drill/series.h"
 #include "users/reglages.h"
 
 #include <QApplication>
@@ -272,7 +273,9 @@ private slots:
         QCOMPARE(w->tirage[1]->toolTip(), "");
         QCOMPARE(backColor(w->temps), vbColor(kSysWindow));
         // failed again: the revision file keeps each line once, the words count once
+        QCOMPARE(w->temps->text(), countdownText(w->tempsserie - 7)); // the last page's text until a tick
         QTest::keyClick(w->solution[0], Qt::Key_F12);
+        QCOMPARE(w->tps->text(), "00:00"); // the time used is the countdown's own count
         QCOMPARE(w->nbftotal->text(), "5/15"); // TEA and SET are new
         QCOMPARE(bytesOf("demo/rev-essai.txt"), QByteArray("AET;ETA;TEA;THE\r\nEST;SET;TES\r\n"));
     }
