@@ -161,6 +161,13 @@ private slots:
         applyCorrection(c, pool, missed);
         QCOMPARE(missed.count(), 3);
         QCOMPARE(pool.reussites, (QList<int>{0, 1, 1}));
+
+        // no limit on the number of words a drill can miss
+        for (int i = 0; i < 3001; ++i) missed.insert(QString("W%1").arg(i));
+        in.typed = QStringList(20);
+        c = corrigerserie(in, pool, missed, MarkerTables{});
+        QCOMPARE(c.newMissedWords, QStringList{"TEA"});
+        QCOMPARE(c.nbfautes, 3005);
     }
 
     // A right row counts a success; the draw leaves the pool once its count

@@ -343,8 +343,10 @@ private slots:
         // a new drill of the same list starts with no missed word
         QVERIFY(w->commencer("listes\\trios.txt"));
         QCOMPARE(w->nbmots, 30);
+        for (int r = 0; r < 10; ++r) answer(*w, r, words(r));
+        answer(*w, 2, {"A02"});
         QTest::keyClick(w->solution[0], Qt::Key_F12);
-        QCOMPARE(w->nbftotal->text(), "30/30");
+        QCOMPARE(w->nbftotal->text(), "2/30");
     }
 
     // Lists at the edges of the format each drill to "BRAVO!", every row
