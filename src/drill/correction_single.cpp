@@ -138,10 +138,10 @@ SingleCorrection corrigerserie(const SingleCorrectionInput &in, const Pool &pool
 
     out.score = QString::number(rightCount) + u'/' + QString::number(shownRows);
     out.seriesfaites = in.seriesfaites + 1;
-    out.nbseries = QString::number(out.seriesfaites) + QStringLiteral(" série(s) déjà réalisée(s).");
+    out.nbseries = seriesDoneText(out.seriesfaites);
     out.nbfautes = failed.count() + int(out.newFailedLines.size());
     out.nbftot = QString::number(out.nbfautes);
-    out.tps = CalcDuree(int16_t(std::clamp(in.tempsserie - in.restant, 0, 32767)));
+    out.tps = timeUsedText(in.tempsserie, in.restant);
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include "common/clock.h"
 #include "common/paths.h"
 #include "end_of_list.h"
+#include "revision.h"
 #include "series.h"
 #include "users/reglages.h"
 #include "widgets/sound_player.h"
@@ -491,6 +492,19 @@ bool DrillWindow::writeHistory(long long den, long long fautes) {
     if (appendHistory(host_.util(), *line, &error)) return true;
     showError(this, QString::fromUtf8("Le résultat n'a pas pu être inscrit dans l'historique.\n%1").arg(error));
     return false;
+}
+
+void DrillWindow::offerToRevision(const QStringList &lines) {
+    if (lines.isEmpty()) return;
+    QString error;
+    if (!appendToRevision(revisionPath(host_.util(), fich), lines, nullptr, &error))
+        showError(this, QString::fromUtf8("Le fichier de révision n'a pas pu être complété.\n%1").arg(error));
+}
+
+void DrillWindow::showMarkers(int i, const MarkerFlags &flags) {
+    const bool shown[MarkerCount] = {flags.ods5, flags.vbi, flags.inv, flags.ods6, flags.ods7};
+    for (int m = 0; m < MarkerCount; ++m)
+        if (shown[m]) images[m][i]->show();
 }
 
 bool DrillWindow::commencer(const QString &fichier, QString *error) {

@@ -4,6 +4,7 @@
 // marker pictures, the pool and the three clocks.
 
 #include "drill_host.h"
+#include "markers.h"
 #include "pool.h"
 #include "series.h"
 #include "widgets/platform.h"
@@ -166,6 +167,11 @@ protected:
     void endOfList(long long den, long long fautes, bool soundFirst);
     // True when the line is written or none is due.
     bool writeHistory(long long den, long long fautes);
+    // Appends the failed lines that the revision file of the list does not
+    // hold yet; a file that cannot be written is shown to the player.
+    void offerToRevision(const QStringList &lines);
+    // Shows the markers of row or box i that the flags set; hides none.
+    void showMarkers(int i, const MarkerFlags &flags);
 
     // commencer's steps once the list is read, in the window's order.
     virtual bool commencerSteps(const QString &fichier, ListContent &&content) = 0;

@@ -1,6 +1,8 @@
 #include "multi_window.h"
 
 #include "common/clock.h"
+#include "common/numbers.h"
+#include "end_of_list.h"
 #include "series.h"
 #include "users/reglages.h"
 
@@ -37,7 +39,11 @@ Multi::Multi(const Reglages &reglages, DrillHost &host, QWidget *parent)
         setBackColor(s, kAnswerRest);
         solution.append(s);
         watchAnswerBox(s);
-        connect(s, &QLineEdit::textChanged, this, [this, b] { limitLength(solution[b], tirage[b % 10]->text()); });
+        // The limit holds what the player types during a page, not the
+        // missed words the correction shows (longer than an empty draw).
+        connect(s, &QLineEdit::textChanged, this, [this, b] {
+            if (corriger->isEnabled()) limitLength(solution[b], tirage[b % 10]->text());
+        });
     }
     buildMarkerArrays(kBoxes);
     buildTiles(5085, 8280);
@@ -75,7 +81,7 @@ bool Multi::commencerSteps(const QString &fichier, ListContent &&content) {
         pool.sample(sizes[std::clamp(pool.nbcol, 2, 5) - 2], randomSource(), clock());
     }
     nbmots = 0;
-    nbmotsrates = 0;
+    motsrates.clear();
     loadMarkerPictures(kBoxes, 440);
     nouvelleserie();
     return true;
@@ -125,11 +131,60 @@ void Multi::nouvelleserie() {
 }
 
 void Multi::corrigerserie() {
-    // The page closes: the countdown stops and the next page can be asked for.
     Timer1.stop();
     Timer3.stop();
+    setBackColor(temps, pagecolours::countdown);
     restart->setEnabled(true);
     corriger->setEnabled(false);
+
+    MultiCorrectionInput in;
+    for (int b = 0; b < answerBoxesInUse(); ++b) in.typed << solution[b]->text();
+    in.affiches = affiches;
+    in.nbcol = pool.nbcol;
+    in.threshold = leadingNumber(seuiltxt->text());
+    in.toue = host_.toue();
+    in.app = host_.apprentissage();
+    in.restant = restant;
+    in.tempsserie = tempsserie;
+    in.seriesfaites = seriesfaites;
+    in.nbmots = nbmots;
+    applyCorrection(tv::corrigerserie(in, pool, motsrates, markers_.tables()));
+}
+
+void Multi::applyCorrection(const MultiCorrection &c) {
+    // The rows: verdict colours, missed words in place of the wrong
+    // answers, what was typed in the draw box's tooltip.
+    for (int b = 0; b < c.boxes.size(); ++b) {
+        const BoxCorrection &box = c.boxes[b];
+        if (!box.judged) continue;
+        setBackColor(solution[b], box.colour);
+        solution[b]->setText(box.text);
+    }
+    for (int r = 0; r < kMultiRows; ++r)
+        if (c.rows[r].judged) tirage[r]->setToolTip(c.rows[r].drawTooltip);
+    offerToRevision(c.revisionLines);
+    tv::applyCorrection(c, pool, motsrates);
+    nbfautes = c.nbfautes;
+    for (QLineEdit *t : tirage) setBackColor(t, pagecolours::drawBoxes);
+    setCaption(nbftotal, c.nbftotal);
+    if (bilan(pool, c.eliminated)) {
+        endOfList(nbmots, nbfautes, true);
+        if (nbmots > 0) pourc = double(nbmots - nbfautes) / nbmots;
+    }
+    // Markers and hints of every box, by the word it shows now.
+    for (int b = 0; b < c.boxes.size(); ++b) {
+        showMarkers(b, c.boxes[b].markers);
+        if (c.boxes[b].hint) {
+            solution[b]->setToolTip(*c.boxes[b].hint);
+            solution[b]->setFrame(false);
+        }
+    }
+    setCaption(score, c.score);
+    score->show();
+    seriesfaites = c.seriesfaites;
+    setCaption(nbseries, c.nbseries);
+    setCaption(tps, c.tps);
+    tps->show();
 }
 
 int Multi::nextBox(int b) const {

@@ -2,7 +2,9 @@
 // Multi: the drill of lists whose draws have two to five solutions, pages
 // of 10 rows with one answer box per solution column.
 
+#include "correction_multi.h"
 #include "drill_window.h"
+#include "markers.h"
 
 namespace tv {
 
@@ -23,9 +25,10 @@ public:
     static QString CalcDuree(int16_t TpsSec);
 
     QLabel *nbftotal = nullptr;
-    int nbfautes = 0;    // distinct expected words missed in the drill
-    int nbmots = 0;      // answers asked so far in the drill
-    int nbmotsrates = 0; // entries of the drill's missed words
+    MissedWords motsrates; // the expected words missed in this drill, each once
+    double pourc = 0;      // the drill's result when the list is finished
+    int nbfautes = 0;      // distinct expected words missed in the drill
+    int nbmots = 0;        // answers asked so far in the drill
 
     int nbcol() const { return pool.nbcol; }
 
@@ -45,6 +48,8 @@ protected:
 
 private:
     void Form_Load();
+    void applyCorrection(const MultiCorrection &c);
+    MarkerLibrary markers_{QString()};
 };
 
 } // namespace tv

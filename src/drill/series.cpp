@@ -2,6 +2,8 @@
 
 #include "common/numbers.h"
 
+#include <algorithm>
+
 namespace tv {
 
 QString countdownText(int restant) {
@@ -21,6 +23,14 @@ QString CalcDuree(int16_t TpsSec) {
     const int s = TpsSec % 60;
     const int m = (TpsSec - s) / 60;
     return format00(m) + u':' + format00(s);
+}
+
+QString seriesDoneText(int seriesfaites) {
+    return QString::number(seriesfaites) + QStringLiteral(" série(s) déjà réalisée(s).");
+}
+
+QString timeUsedText(int tempsserie, int restant) {
+    return CalcDuree(int16_t(std::clamp(tempsserie - restant, 0, 32767)));
 }
 
 int seriesTime(int16_t tempsparmot) { return int16_t(kSingleRows * tempsparmot); }

@@ -15,6 +15,11 @@ QString countdownText(int restant);
 QString totalClockText(int chrono);
 // Minutes and seconds, two digits each at least: 6000 -> "100:00".
 QString CalcDuree(int16_t TpsSec);
+// The count of series or pages corrected: "3 série(s) déjà réalisée(s).".
+QString seriesDoneText(int seriesfaites);
+// The time a series or page used, from the countdown's own count of the
+// seconds left: CalcDuree(tempsserie - restant).
+QString timeUsedText(int tempsserie, int restant);
 // Seconds allowed for a single-solution series: 30 words.
 int seriesTime(int16_t tempsparmot);
 // Seconds allowed for a page of nbcol columns (2..5), or -1 for any other

@@ -179,10 +179,7 @@ void Form1::applyCorrection(const SingleCorrection &c) {
         const RowCorrection &row = c.rows[k];
         if (!row.judged) continue;
         // Markers are only shown here; the next series hides them.
-        const bool shown[MarkerCount] = {row.markers.ods5, row.markers.vbi, row.markers.inv, row.markers.ods6,
-                                         row.markers.ods7};
-        for (int m = 0; m < MarkerCount; ++m)
-            if (shown[m]) images[m][k]->show();
+        showMarkers(k, row.markers);
         if (row.flat) {
             tirage[k]->setFrame(false);
             solution[k]->setFrame(false);
@@ -202,11 +199,7 @@ void Form1::applyCorrection(const SingleCorrection &c) {
         tirage[k]->setText(row.drawText);
         if (row.setDrawColour) setBackColor(tirage[k], row.drawColour);
     }
-    if (!c.revisionLines.isEmpty()) {
-        QString error;
-        if (!appendToRevision(revisionPath(host_.util(), fich), c.revisionLines, nullptr, &error))
-            showError(this, QString::fromUtf8("Le fichier de révision n'a pas pu être complété.\n%1").arg(error));
-    }
+    offerToRevision(c.revisionLines);
     tv::applyCorrection(c, pool, failed);
     nbfautes = c.nbfautes;
     if (bilan(pool, c.eliminated)) {
