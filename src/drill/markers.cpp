@@ -68,6 +68,7 @@ QByteArray fileSpelling(QStringView word) {
 } // namespace
 
 WordList::WordList(QByteArray bytes) : bytes_(std::move(bytes)) {
+    words_.reserve(bytes_.count('\n') + 1); // one word a line, as a rule
     forEachLine(bytes_, [this](QByteArrayView line) {
         return forEachItem(line, [this](QByteArrayView item) {
             if (item.isEmpty()) return false; // the end of the list
