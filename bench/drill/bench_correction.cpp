@@ -2,7 +2,8 @@
 // a 50,000-line hint file: without the files, the first time (files just
 // read) and the next time (files unchanged), the last two beside the time
 // to read the six files' bytes, taken in the same iterations so that both
-// see the same load of the machine. Then the compaction of a pool of
+// see the same load of the machine. The first time again with lists of
+// 10,000 words, the size the drill windows were made for. Then the compaction of a pool of
 // 1,000,000 draws with half of them eliminated, beside one of 500,000 to
 // show that it grows linearly.
 //
@@ -35,7 +36,6 @@ using namespace tv;
 
 namespace {
 
-constexpr int kWordsPerList = 400000;
 constexpr int kHintLines = 50000;
 constexpr int kRepetitions = 7;
 
@@ -58,15 +58,16 @@ void writeOld(const QString &path, const QStringList &lines) {
         qFatal("cannot date %s", qPrintable(path));
 }
 
-// The six files in a folder, a series of 30 rows whose expected words are
-// some of them in the files, and an empty folder.
+// The six files in a folder, with `wordsPerList` words in each list, a
+// series of 30 rows whose expected words are some of them in the files,
+// and an empty folder.
 struct Setup {
     QTemporaryDir dir, emptyDir;
     Pool pool;
     SingleCorrectionInput in;
     FailedLines failed;
 
-    Setup() {
+    explicit Setup(int wordsPerList) {
         if (!dir.isValid() || !emptyDir.isValid() || !QDir(dir.path()).mkpath("listes"))
             qFatal("cannot make the folders");
         std::mt19937 rng(12345);
@@ -80,9 +81,9 @@ struct Setup {
         pool.load(std::move(c), ListKind::Single);
         for (int k = 0; k < kMarkerLists; ++k) {
             QStringList words;
-            words.reserve(kWordsPerList);
-            for (int i = 0; i < kWordsPerList; ++i) words.append(randomWord(rng));
-            for (int i = k; i < 30; i += 3) words[(i * 7919) % kWordsPerList] = pool.sol(i);
+            words.reserve(wordsPerList);
+            for (int i = 0; i < wordsPerList; ++i) words.append(randomWord(rng));
+            for (int i = k; i < 30; i += 3) words[(i * 7919) % wordsPerList] = pool.sol(i);
             writeOld(dir.filePath(markerListPath(MarkerList(k))), words);
         }
         QStringList lines;
@@ -119,8 +120,6 @@ struct Setup {
     }
 };
 
-Setup *setup = nullptr;
-
 template <class F>
 double seconds(F f) {
     const auto start = std::chrono::steady_clock::now();
@@ -128,7 +127,7 @@ double seconds(F f) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-void correctionNoFiles(benchmark::State &state) {
+void correctionNoFiles(benchmark::State &state, const Setup *setup) {
     MarkerLibrary none(setup->emptyDir.path());
     for (auto _ : state) state.SetIterationTime(seconds([&] { setup->correct(none); }));
 }
@@ -136,12 +135,12 @@ void correctionNoFiles(benchmark::State &state) {
 // Each iteration reads the six files' bytes, then corrects; `fresh`: with
 // a new library, which must read the files, else with one that has read
 // them already.
-void correctionBesideTheRead(benchmark::State &state, bool fresh) {
+void correctionBesideTheRead(benchmark::State &state, const Setup *setup, bool fresh) {
     std::unique_ptr<MarkerLibrary> library = std::make_unique<MarkerLibrary>(setup->dir.path());
     if (!fresh) setup->correct(*library);
     double read = 0, correction = 0;
     for (auto _ : state) {
-        read += seconds([] { setup->readSixFiles(); });
+        read += seconds([&] { setup->readSixFiles(); });
         if (fresh) {
             state.PauseTiming();
             library = std::make_unique<MarkerLibrary>(setup->dir.path());
@@ -203,15 +202,17 @@ void bilanHalfEliminated(benchmark::State &state) {
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Setup s;
-    setup = &s;
+    const Setup large(400000), small(10000);
 
     auto repeated = [](benchmark::internal::Benchmark *b) {
         b->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
     };
-    repeated(benchmark::RegisterBenchmark("correction 30 rows, no dictionary files", correctionNoFiles));
-    repeated(benchmark::RegisterBenchmark("first correction (400,000-word lists just read)", correctionBesideTheRead, true));
-    repeated(benchmark::RegisterBenchmark("next correction (files unchanged)", correctionBesideTheRead, false));
+    repeated(benchmark::RegisterBenchmark("correction 30 rows, no dictionary files", correctionNoFiles, &large));
+    repeated(benchmark::RegisterBenchmark("first correction (400,000-word lists just read)", correctionBesideTheRead,
+                                          &large, true));
+    repeated(benchmark::RegisterBenchmark("next correction (files unchanged)", correctionBesideTheRead, &large, false));
+    repeated(benchmark::RegisterBenchmark("first correction (10,000-word lists just read)", correctionBesideTheRead,
+                                          &small, true));
     repeated(benchmark::RegisterBenchmark("bilan, 1,000,000 draws, half eliminated", bilanHalfEliminated));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

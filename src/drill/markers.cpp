@@ -92,6 +92,8 @@ HintFile::HintFile(QByteArray bytes) : bytes_(std::move(bytes)) {
     // The hint of the word at line m is line m + 1; past the end of the
     // file it is empty. insert() replaces: the later hint wins.
     const std::size_t count = lines.size();
+    wordLines_.reserve(qsizetype(count / 2 + 1));
+    everyLine_.reserve(qsizetype(count));
     auto hintAfter = [&](std::size_t m) { return m + 1 < count ? lines[m + 1] : QByteArrayView(); };
     for (std::size_t m = 0; m < count && !lines[m].isEmpty(); m += 2) wordLines_.insert(lines[m], hintAfter(m));
     for (std::size_t m = 0; m < count && !lines[m].isEmpty(); ++m) everyLine_.insert(lines[m], hintAfter(m));
