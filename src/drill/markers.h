@@ -56,7 +56,7 @@ class WordList {
 public:
     WordList() = default;
     explicit WordList(QByteArray bytes);
-    // The set points into the bytes: no copies.
+    // Not copied: the set holds views of the bytes.
     WordList(const WordList &) = delete;
     WordList &operator=(const WordList &) = delete;
 
