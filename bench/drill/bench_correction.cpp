@@ -1,11 +1,17 @@
 // A correction of 30 rows with five dictionary lists of 400,000 words and
-// a 50,000-line hint file: without the files, the first time (files read)
-// and the next time (files unchanged), beside the time to read the six
-// files' bytes. The first correction leaves the indexes to a background
-// thread: the next one is timed once they are built, as a player who
-// takes a few seconds a series sees it, and also at once, when it must do
-// without them. Then the compaction of a pool of 1,000,000 draws with half
-// of them eliminated, beside one of 500,000 to show that it grows linearly.
+// a 50,000-line hint file: without the files, the first time (files just
+// read) and the next time (files unchanged), the last two beside the time
+// to read the six files' bytes, taken in the same iterations so that both
+// see the same load of the machine. The first time again with lists of
+// 10,000 words, the size the drill windows were made for. Then the compaction of a pool of
+// 1,000,000 draws with half of them eliminated, beside one of 500,000 to
+// show that it grows linearly.
+//
+// Each figure is the median of several repetitions. Counters:
+//   read_us      the read of the six files' bytes, per iteration
+//   x_read       the correction's time over the read's (target: at most 10)
+//   per_draw_x   time per draw at 1,000,000 over that at 500,000 (1.0 when
+//                linear, about 2.0 when quadratic)
 
 #include "common/linefile.h"
 #include "drill/correction_single.h"
@@ -19,54 +25,19 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
-#include <functional>
+#include <memory>
 #include <random>
 
 using namespace tv;
 
 namespace {
 
-constexpr int kWordsPerList = 400000;
 constexpr int kHintLines = 50000;
-
-double nowUs() {
-    using namespace std::chrono;
-    return duration<double, std::micro>(steady_clock::now().time_since_epoch()).count();
-}
-
-double median(std::vector<double> t) {
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
-
-// The median of `runs` timings of `f`, in microseconds.
-double medianUs(int runs, const std::function<void()> &f) {
-    std::vector<double> t;
-    for (int i = 0; i < runs; ++i) {
-        const double start = nowUs();
-        f();
-        t.push_back(nowUs() - start);
-    }
-    return median(t);
-}
-
-// Medians of two measures taken in turn, so that both see the same load of
-// the machine.
-std::pair<double, double> medianPairUs(int runs, const std::function<void()> &a, const std::function<void()> &b) {
-    std::vector<double> ta, tb;
-    for (int i = 0; i < runs; ++i) {
-        double start = nowUs();
-        a();
-        ta.push_back(nowUs() - start);
-        start = nowUs();
-        b();
-        tb.push_back(nowUs() - start);
-    }
-    return {median(ta), median(tb)};
-}
+constexpr int kRepetitions = 7;
 
 QString randomWord(std::mt19937 &rng) {
     std::uniform_int_distribution<int> len(4, 12);
@@ -87,26 +58,19 @@ void writeOld(const QString &path, const QStringList &lines) {
         qFatal("cannot date %s", qPrintable(path));
 }
 
-void line(const char *what, double us, const char *against = nullptr, double base = 0, double target = 0) {
-    if (against)
-        std::printf("%-46s %10.1f us   %5.2fx %s (target <= %.1fx)\n", what, us, us / base, against, target);
-    else
-        std::printf("%-46s %10.1f us\n", what, us);
-}
-
-} // namespace
-
-int main(int argc, char **argv) {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    QTemporaryDir emptyDir;
-    if (!dir.isValid() || !emptyDir.isValid()) return 1;
-    QDir(dir.path()).mkpath("listes");
-
-    std::mt19937 rng(12345);
-    // The 30 expected words of the series; some of them are in the lists.
+// The six files in a folder, with `wordsPerList` words in each list, a
+// series of 30 rows whose expected words are some of them in the files,
+// and an empty folder.
+struct Setup {
+    QTemporaryDir dir, emptyDir;
     Pool pool;
-    {
+    SingleCorrectionInput in;
+    FailedLines failed;
+
+    explicit Setup(int wordsPerList) {
+        if (!dir.isValid() || !emptyDir.isValid() || !QDir(dir.path()).mkpath("listes"))
+            qFatal("cannot make the folders");
+        std::mt19937 rng(12345);
         ListContent c;
         for (int i = 0; i < 30; ++i) {
             const QString w = randomWord(rng);
@@ -115,15 +79,13 @@ int main(int argc, char **argv) {
             c.append(draw, w);
         }
         pool.load(std::move(c), ListKind::Single);
-    }
-    for (int k = 0; k < kMarkerLists; ++k) {
-        QStringList words;
-        words.reserve(kWordsPerList);
-        for (int i = 0; i < kWordsPerList; ++i) words.append(randomWord(rng));
-        for (int i = k; i < 30; i += 3) words[(i * 7919) % kWordsPerList] = pool.sol(i);
-        writeOld(dir.filePath(markerListPath(MarkerList(k))), words);
-    }
-    {
+        for (int k = 0; k < kMarkerLists; ++k) {
+            QStringList words;
+            words.reserve(wordsPerList);
+            for (int i = 0; i < wordsPerList; ++i) words.append(randomWord(rng));
+            for (int i = k; i < 30; i += 3) words[(i * 7919) % wordsPerList] = pool.sol(i);
+            writeOld(dir.filePath(markerListPath(MarkerList(k))), words);
+        }
         QStringList lines;
         for (int i = 0; i < kHintLines / 2; ++i) {
             lines.append(randomWord(rng));
@@ -131,115 +93,128 @@ int main(int argc, char **argv) {
         }
         for (int i = 0; i < 30; i += 4) lines[2 * ((i * 104729) % (kHintLines / 2))] = pool.sol(i);
         writeOld(dir.filePath(hintFilePath()), lines);
-    }
 
-    SingleCorrectionInput in;
-    for (int k = 0; k < 30; ++k) {
-        in.typed.append(k % 3 ? pool.sol(k) : QStringLiteral("FAUX"));
-        in.affiches.append(k);
-        in.etatligne.append(kNotJudged);
-    }
-    in.toue = "T";
-    in.tempsserie = 240;
-    in.restant = 100;
-    const FailedLines failed;
-    int sink = 0;
-    QStringList expected; // what the window gives the library: the words of the series
-    for (int k = 0; k < 30; ++k) expected.append(pool.sol(in.affiches[k]));
-    auto correct = [&](MarkerLibrary &library) {
-        const SingleCorrection c = corrigerserie(in, pool, failed, library.tables(expected));
-        for (const RowCorrection &r : c.rows) sink += r.markers.any() + r.flat;
-    };
-
-    std::printf("Correction of 30 rows: five lists of %d words, infosouris.txt of %d lines\n", kWordsPerList,
-                kHintLines);
-    MarkerLibrary none(emptyDir.path());
-    auto readSix = [&] {
-        QByteArray b;
-        for (int k = 0; k < kMarkerLists; ++k) {
-            readBytes(dir.filePath(markerListPath(MarkerList(k))), b);
-            sink += int(b.size());
+        for (int k = 0; k < 30; ++k) {
+            in.typed.append(k % 3 ? pool.sol(k) : QStringLiteral("FAUX"));
+            in.affiches.append(k);
+            in.etatligne.append(kNotJudged);
         }
-        readBytes(dir.filePath(hintFilePath()), b);
-        sink += int(b.size());
-    };
-    const auto [readOnly, first] = medianPairUs(15, readSix, [&] {
-        MarkerLibrary fresh(dir.path());
-        correct(fresh);
-    });
-    // Right after the first correction, the indexes are still being built:
-    // the files are passed over again for the words.
-    // How long the background indexing takes after the first correction.
-    std::vector<double> atOnce, indexing;
-    for (int i = 0; i < 15; ++i) {
-        MarkerLibrary fresh(dir.path());
-        correct(fresh);
-        double start = nowUs();
-        correct(fresh);
-        atOnce.push_back(nowUs() - start);
+        in.toue = "T";
+        in.tempsserie = 240;
+        in.restant = 100;
     }
-    for (int i = 0; i < 15; ++i) {
-        MarkerLibrary fresh(dir.path());
-        correct(fresh);
-        const double start = nowUs();
-        fresh.waitForIndexes();
-        indexing.push_back(nowUs() - start);
-    }
-    MarkerLibrary library(dir.path());
-    correct(library);
-    library.waitForIndexes();
-    const auto [noFiles, next] = medianPairUs(401, [&] { correct(none); }, [&] { correct(library); });
-    if (library.lastReads() != 0) std::printf("warning: the unchanged files were read again\n");
-    const double statsNone = medianUs(201, [&] { sink += none.tables().hints != nullptr; });
-    const double statsFiles = medianUs(201, [&] { sink += library.tables().hints != nullptr; });
-    const MarkerTables loaded = library.tables();
-    const double lookups = medianUs(201, [&] {
-        for (int k = 0; k < 30; ++k) sink += loaded.lookUp(pool.sol(k), HintRule::WordLines).markers.any();
-    });
-    line("  look at the six files, none there", statsNone);
-    line("  look at the six files, unchanged", statsFiles);
-    line("  look up the 30 words", lookups);
-    line("read the six files' bytes", readOnly);
-    line("correction, no dictionary files", noFiles);
-    line("first correction (files read)", first, "the read", readOnly, 2.0);
-    line("next correction (files unchanged)", next, "no files", noFiles, 1.5);
-    line("  indexes built, after the first correction in", median(indexing));
-    line("  a correction at once, indexes not built yet", median(atOnce));
 
-    std::printf("\nbilan: half of the pool eliminated\n");
-    double perDraw[2] = {};
-    const int sizes[2] = {500000, 1000000};
-    for (int s = 0; s < 2; ++s) {
-        const int n = sizes[s];
+    void correct(MarkerLibrary &library) const {
+        const SingleCorrection c = corrigerserie(in, pool, failed, library.tables());
+        benchmark::DoNotOptimize(c.rows.data());
+    }
+
+    void readSixFiles() const {
+        QByteArray bytes;
+        for (int k = 0; k < kMarkerLists; ++k) {
+            readBytes(dir.filePath(markerListPath(MarkerList(k))), bytes);
+            benchmark::DoNotOptimize(bytes.data());
+        }
+        readBytes(dir.filePath(hintFilePath()), bytes);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+};
+
+template <class F>
+double seconds(F f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void correctionNoFiles(benchmark::State &state, const Setup *setup) {
+    MarkerLibrary none(setup->emptyDir.path());
+    for (auto _ : state) state.SetIterationTime(seconds([&] { setup->correct(none); }));
+}
+
+// Each iteration reads the six files' bytes, then corrects; `fresh`: with
+// a new library, which must read the files, else with one that has read
+// them already.
+void correctionBesideTheRead(benchmark::State &state, const Setup *setup, bool fresh) {
+    std::unique_ptr<MarkerLibrary> library = std::make_unique<MarkerLibrary>(setup->dir.path());
+    if (!fresh) setup->correct(*library);
+    double read = 0, correction = 0;
+    for (auto _ : state) {
+        read += seconds([&] { setup->readSixFiles(); });
+        if (fresh) {
+            state.PauseTiming();
+            library = std::make_unique<MarkerLibrary>(setup->dir.path());
+            state.ResumeTiming();
+        }
+        const double t = seconds([&] { setup->correct(*library); });
+        state.SetIterationTime(t);
+        correction += t;
+        if (library->lastReads() != (fresh ? 6 : 0)) {
+            state.SkipWithError(fresh ? "the files were not all read" : "the unchanged files were read again");
+            break;
+        }
+    }
+    state.counters["read_us"] = benchmark::Counter(read * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["x_read"] = read > 0 ? correction / read : 0;
+}
+
+// A pool of `n` draws; every other one eliminated.
+struct BilanCase {
+    Pool pool;
+    QList<int> eliminated;
+    explicit BilanCase(int n) {
         ListContent c;
         c.lines.reserve(n);
         c.cuts.reserve(n);
-        for (int i = 0; i < n; ++i) {
-            c.append(QStringLiteral("T%1").arg(i), QStringLiteral("S%1").arg(i));
-        }
-        Pool big;
-        big.load(std::move(c), ListKind::Single);
-        QList<int> eliminated;
+        for (int i = 0; i < n; ++i) c.append(QStringLiteral("T%1").arg(i), QStringLiteral("S%1").arg(i));
+        pool.load(std::move(c), ListKind::Single);
         for (int i = 0; i < n; i += 2) eliminated.append(i);
-        std::vector<double> t;
-        for (int r = 0; r < 5; ++r) {
-            Pool work = big;
-            work.entries.lines.detach();
-            work.entries.cuts.detach();
-            work.reussites.detach();
-            const double start = nowUs();
-            bilan(work, eliminated);
-            t.push_back(nowUs() - start);
-            sink += work.nbtirages();
-        }
-        std::sort(t.begin(), t.end());
-        const double us = t[t.size() / 2];
-        perDraw[s] = us / n;
-        char what[64];
-        std::snprintf(what, sizeof what, "bilan, %d draws", n);
-        line(what, us);
     }
-    std::printf("%-46s %10.2f   (1.0 when linear; about 2.0 when quadratic)\n",
-                "time per draw, 1,000,000 vs 500,000", perDraw[1] / perDraw[0]);
-    return sink == 42 ? 1 : 0;
+    // The time of one compaction of a copy of the pool.
+    double time() const {
+        Pool work = pool;
+        work.entries.lines.detach();
+        work.entries.cuts.detach();
+        work.reussites.detach();
+        const double t = seconds([&] { bilan(work, eliminated); });
+        benchmark::DoNotOptimize(work.nbtirages());
+        return t;
+    }
+};
+
+// The compaction of 1,000,000 draws, beside that of 500,000 timed in the
+// same iterations.
+void bilanHalfEliminated(benchmark::State &state) {
+    static const BilanCase half(500000), full(1000000);
+    double tHalf = 0, tFull = 0;
+    for (auto _ : state) {
+        tHalf += half.time();
+        const double t = full.time();
+        state.SetIterationTime(t);
+        tFull += t;
+    }
+    state.counters["500k_us"] = benchmark::Counter(tHalf * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["per_draw_x"] = tHalf > 0 ? (tFull / 1000000) / (tHalf / 500000) : 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    const Setup large(400000), small(10000);
+
+    auto repeated = [](benchmark::internal::Benchmark *b) {
+        b->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+    };
+    repeated(benchmark::RegisterBenchmark("correction 30 rows, no dictionary files", correctionNoFiles, &large));
+    repeated(benchmark::RegisterBenchmark("first correction (400,000-word lists just read)", correctionBesideTheRead,
+                                          &large, true));
+    repeated(benchmark::RegisterBenchmark("next correction (files unchanged)", correctionBesideTheRead, &large, false));
+    repeated(benchmark::RegisterBenchmark("first correction (10,000-word lists just read)", correctionBesideTheRead,
+                                          &small, true));
+    repeated(benchmark::RegisterBenchmark("bilan, 1,000,000 draws, half eliminated", bilanHalfEliminated));
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

@@ -165,12 +165,7 @@ void Form1::corrigerserie() {
     in.restant = restant;
     in.tempsserie = tempsserie;
     in.seriesfaites = seriesfaites;
-    // The expected words of the series: those the correction looks up, which
-    // the markers answer without their indexes when the files were just read.
-    QStringList expected;
-    for (int a : affiches)
-        if (a >= 0 && a < pool.nbtirages()) expected.append(pool.sol(a));
-    const SingleCorrection c = tv::corrigerserie(in, pool, failed, markers_.tables(expected));
+    const SingleCorrection c = tv::corrigerserie(in, pool, failed, markers_.tables());
     applyCorrection(c);
 }
 

@@ -30,13 +30,6 @@ bool writeFile(const QString &path, const QByteArray &bytes, int ageSeconds = 0)
     return true;
 }
 
-// Whether one pass over the list's bytes, without its index, finds the word.
-bool foundByPass(const WordList &list, const QString &word) {
-    const detail::WordSet set({word});
-    const std::vector<bool> found = list.find(set);
-    return set.size() == 1 && found[0];
-}
-
 // The items of a list as the program's item reading gives them, up to the first empty one.
 QStringList itemsOf(const QByteArray &bytes) {
     QStringList items;
@@ -111,35 +104,29 @@ private slots:
         // it must not find the item "?".
         QTest::newRow("outside the code page") << QByteArray("?\r\n") << QString::fromUtf8("Ā") << false;
 
-        // Long lists: the pass reads them 64 bytes at a time and 2 KB at a
-        // time, and must see line ends, blank lines and quotes across those bounds.
-        auto filler = [](int bytes) { // lines of "ABCDEF" up to `bytes` bytes
-            QByteArray b;
-            while (b.size() + 8 <= bytes) b += "ABCDEF\r\n";
-            return b;
-        };
-        for (int at : {48, 52, 53, 54, 55, 56, 57, 58, 62, 63, 64, 2036, 2038, 2039, 2040, 2041, 2047, 2048}) {
-            // The word starts at `at` + 2, so its CR and LF fall on every
-            // side of the bounds at bytes 64 and 2048.
-            QByteArray head = filler(at - 1);
-            head += QByteArray(at - head.size(), 'X') + "\r\n";
-            QTest::addRow("CR LF near byte %d", at) << head + "ZYTHUM\r\nFIN\r\n" << "ZYTHUM" << true;
-            QTest::addRow("word ended by the file near byte %d", at) << head + "ZYTHUM" << "ZYTHUM" << true;
-            QTest::addRow("not a longer word near byte %d", at) << head + "ZYTHUMS\r\n" << "ZYTHUM" << false;
-            QTest::addRow("not a shorter word near byte %d", at) << head + "ZYTHU\r\n" << "ZYTHUM" << false;
-            QTest::addRow("blank line near byte %d", at) << head + "\r\nZYTHUM\r\n" << "ZYTHUM" << false;
-            QTest::addRow("blank LF line near byte %d", at) << head + "\nZYTHUM\r\n" << "ZYTHUM" << false;
-            QTest::addRow("comma at line end near byte %d", at) << head + "A,\r\nZYTHUM\r\n" << "ZYTHUM" << false;
-            QTest::addRow("CR only near byte %d", at) << head + "A\rZYTHUM\rB" << "ZYTHUM" << true;
-            QTest::addRow("CR then CR LF near byte %d", at) << head + "\r\r\nZYTHUM\r\n" << "ZYTHUM" << false;
-            QTest::addRow("quoted near byte %d", at) << head + "\"ZY,THUM\" rest,B\r\n" << "ZY,THUM" << true;
-            QTest::addRow("after a quoted item near byte %d", at) << head + "\"Q\"x,ZYTHUM\r\n" << "ZYTHUM" << true;
-            QTest::addRow("after an empty quoted item near byte %d", at) << head + "\"\",ZYTHUM\r\n" << "ZYTHUM" << false;
-            QTest::addRow("unclosed quote near byte %d", at) << head + "\"ZYTHUM\r\nB\r\n" << "ZYTHUM" << true;
-            QTest::addRow("quote inside an item near byte %d", at) << head + "ZY\"THUM\r\n" << "ZY\"THUM" << true;
-        }
-        QTest::newRow("word at the end of a long list") << filler(100000) + "ZYTHUM\r\n" << "ZYTHUM" << true;
-        QTest::newRow("word after a late blank line") << filler(100000) + "\r\nZYTHUM\r\n" << "ZYTHUM" << false;
+        // Line ends, blank lines and quotes after some lines of a list.
+        QByteArray head;
+        for (int i = 0; i < 8; ++i) head += "ABCDEF\r\n";
+        head += "XXXX\r\n";
+        QTest::newRow("CR LF after some lines") << head + "ZYTHUM\r\nFIN\r\n" << "ZYTHUM" << true;
+        QTest::newRow("word ended by the file") << head + "ZYTHUM" << "ZYTHUM" << true;
+        QTest::newRow("not a longer word") << head + "ZYTHUMS\r\n" << "ZYTHUM" << false;
+        QTest::newRow("not a shorter word") << head + "ZYTHU\r\n" << "ZYTHUM" << false;
+        QTest::newRow("blank line after some lines") << head + "\r\nZYTHUM\r\n" << "ZYTHUM" << false;
+        QTest::newRow("blank LF line") << head + "\nZYTHUM\r\n" << "ZYTHUM" << false;
+        QTest::newRow("comma at line end after some lines") << head + "A,\r\nZYTHUM\r\n" << "ZYTHUM" << false;
+        QTest::newRow("CR only after some lines") << head + "A\rZYTHUM\rB" << "ZYTHUM" << true;
+        QTest::newRow("CR then CR LF") << head + "\r\r\nZYTHUM\r\n" << "ZYTHUM" << false;
+        QTest::newRow("quoted after some lines") << head + "\"ZY,THUM\" rest,B\r\n" << "ZY,THUM" << true;
+        QTest::newRow("the rest of a quoted item is dropped") << head + "\"ZY,THUM\" rest,B\r\n" << " rest" << false;
+        QTest::newRow("after a quoted item") << head + "\"Q\"x,ZYTHUM\r\n" << "ZYTHUM" << true;
+        QTest::newRow("after an empty quoted item") << head + "\"\",ZYTHUM\r\n" << "ZYTHUM" << false;
+        QTest::newRow("unclosed quote") << head + "\"ZYTHUM\r\nB\r\n" << "ZYTHUM" << true;
+        QTest::newRow("quote inside an item") << head + "ZY\"THUM\r\n" << "ZY\"THUM" << true;
+        QByteArray longList;
+        for (int i = 0; i < 12500; ++i) longList += "ABCDEF\r\n";
+        QTest::newRow("word at the end of a long list") << longList + "ZYTHUM\r\n" << "ZYTHUM" << true;
+        QTest::newRow("word after a late blank line") << longList + "\r\nZYTHUM\r\n" << "ZYTHUM" << false;
     }
     void wordList() {
         QFETCH(QByteArray, bytes);
@@ -147,13 +134,11 @@ private slots:
         QFETCH(bool, found);
         const WordList list(bytes);
         QCOMPARE(list.contains(word), found);
-        // One pass over the bytes, without the index, says the same.
-        QCOMPARE(foundByPass(list, word), found);
     }
 
-    // Generated lists: the index and the pass hold exactly the items of the
-    // program's item reading, up to the first empty one.
-    void passAndIndexFollowItemReading_data() {
+    // Generated lists hold exactly the items of the program's item reading,
+    // up to the first empty one.
+    void generatedListsFollowItemReading_data() {
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<int>("count");
         QTest::addColumn<QList<QByteArray>>("delimiters");
@@ -170,7 +155,7 @@ private slots:
         QTest::newRow("empty item after 1000, mixed") << 8u << 3000 << mixed << 40 << 1000;
         QTest::newRow("empty item first") << 9u << 100 << mixed << 0 << 0;
     }
-    void passAndIndexFollowItemReading() {
+    void generatedListsFollowItemReading() {
         QFETCH(quint32, seed);
         QFETCH(int, count);
         QFETCH(QList<QByteArray>, delimiters);
@@ -179,26 +164,19 @@ private slots:
         const QByteArray bytes = generatedList(seed, count, delimiters, quotes, emptyAt);
         const QStringList items = itemsOf(bytes);
         if (emptyAt >= 0) QVERIFY(items.size() < count);
+        const QSet<QString> held(items.begin(), items.end());
         const WordList list(bytes);
-        QCOMPARE(list.size(), std::size_t(items.size()));
+        QCOMPARE(list.size(), held.size());
         // Every word of up to five of the letters, with and without quotes:
         // the items and many that are not.
-        QStringList words;
-        const QSet<QString> held(items.begin(), items.end());
-        words = QStringList(held.begin(), held.end());
+        QStringList words(held.begin(), held.end());
         QRandomGenerator rng(seed + 1000);
         for (int i = 0; i < 3000; ++i) {
             QString w;
             for (int k = 0, len = 1 + int(rng.bounded(5)); k < len; ++k) w += QChar('A' + rng.bounded(5));
             words << w << '"' + w + '"' << w + '"';
         }
-        const detail::WordSet set(words);
-        const std::vector<bool> found = list.find(set);
-        for (std::size_t i = 0; i < set.size(); ++i) {
-            const QString w = QString::fromLatin1(set.key(i).bytes.left(set.key(i).len));
-            QVERIFY2(bool(found[i]) == held.contains(w), qPrintable(w));
-            QVERIFY2(list.contains(set.key(i)) == held.contains(w), qPrintable(w));
-        }
+        for (const QString &w : words) QVERIFY2(list.contains(w) == held.contains(w), qPrintable(w));
     }
 
     // The list's items are those of the program's item reading, up to the
@@ -212,7 +190,7 @@ private slots:
         }
         QCOMPARE(expected, (QStringList{"A", "B C", "D", "E", "F", "G", "H\""}));
         const WordList list(bytes);
-        QCOMPARE(list.size(), std::size_t(expected.size()));
+        QCOMPARE(list.size(), expected.size());
         for (const QString &w : expected) QVERIFY2(list.contains(w), qPrintable(w));
         QVERIFY(!list.contains(u"I"));
         QVERIFY(!list.contains(u"J"));
@@ -248,16 +226,9 @@ private slots:
         const HintFile file(bytes);
         QCOMPARE(shown(file.hint(word, HintRule::WordLines)), single);
         QCOMPARE(shown(file.hint(word, HintRule::EveryLine)), multi);
-        // One pass over the lines, without the index, says the same.
-        const detail::WordSet set({word});
-        const std::vector<HintFile::Found> found = file.find(set);
-        QCOMPARE(found.size(), set.size());
-        QCOMPARE(found.empty() ? QString("<none>") : shown(found[0].wordLines), single);
-        QCOMPARE(found.empty() ? QString("<none>") : shown(found[0].everyLine), multi);
     }
 
-    // Generated hint files: the index and the pass give each word the hint
-    // that the lines give it.
+    // Generated hint files give each word the hint that the lines give it.
     void generatedHints_data() {
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<QByteArray>("lineEnd");
@@ -291,15 +262,10 @@ private slots:
         const HintFile file(bytes);
         QStringList words;
         for (int i = 0; i < 400; ++i) words << QString::fromLatin1(word()) << "h" + QString::fromLatin1(word());
-        const detail::WordSet set(words);
-        const std::vector<HintFile::Found> found = file.find(set);
         const QStringList lines = splitLines(bytes);
-        for (std::size_t i = 0; i < set.size(); ++i) {
-            const QString w = QString::fromLatin1(set.key(i).bytes.left(set.key(i).len));
+        for (const QString &w : words) {
             const QString single = hintFromLines(lines, w, HintRule::WordLines);
             const QString multi = hintFromLines(lines, w, HintRule::EveryLine);
-            QCOMPARE(shown(found[i].wordLines), single);
-            QCOMPARE(shown(found[i].everyLine), multi);
             QCOMPARE(shown(file.hint(w, HintRule::WordLines)), single);
             QCOMPARE(shown(file.hint(w, HintRule::EveryLine)), multi);
         }
@@ -383,29 +349,24 @@ private slots:
         QCOMPARE(*t.hintOf(u"MOT39999", HintRule::EveryLine), QString("indice 39999"));
     }
 
-    // The words given to tables() are answered by a pass over the files
-    // just read, the others by the indexes; both answer as the files say.
-    void wordsAhead_data() {
+    // Every rule through the library's files, at the first look (the files
+    // read) and at the next one (the files unchanged, not read again).
+    void lookUpThroughTheLibrary_data() {
         QTest::addColumn<QString>("word");
-        QTest::addColumn<bool>("ahead"); // one of the words given to tables()
         QTest::addColumn<MarkerFlags>("markers");
         QTest::addColumn<QString>("single");
         QTest::addColumn<QString>("multi");
         const QString none = "<none>";
-        for (bool ahead : {true, false}) {
-            const char *how = ahead ? "ahead" : "by the index";
-            QTest::addRow("in every list, %s", how) << "TOUS" << ahead << MarkerFlags{true, true, true, true, true} << none << none;
-            QTest::addRow("in two lists, %s", how) << "DEUX" << ahead << MarkerFlags{false, true, false, false, true} << none << none;
-            QTest::addRow("after a blank line, %s", how) << "APRES" << ahead << MarkerFlags{} << none << none;
-            QTest::addRow("hint, %s", how) << "MOT" << ahead << MarkerFlags{true, false, false, false, false} << "nouveau" << "nouveau";
-            QTest::addRow("a hint line, %s", how) << "AUTRE" << ahead << MarkerFlags{} << none << "MOT";
-            QTest::addRow("nowhere, %s", how) << "RIEN" << ahead << MarkerFlags{} << none << none;
-            QTest::addRow("empty, %s", how) << "" << ahead << MarkerFlags{} << none << none;
-        }
+        QTest::newRow("in every list") << "TOUS" << MarkerFlags{true, true, true, true, true} << none << none;
+        QTest::newRow("in two lists") << "DEUX" << MarkerFlags{false, true, false, false, true} << none << none;
+        QTest::newRow("after a blank line") << "APRES" << MarkerFlags{} << none << none;
+        QTest::newRow("hint") << "MOT" << MarkerFlags{true, false, false, false, false} << "nouveau" << "nouveau";
+        QTest::newRow("a hint line") << "AUTRE" << MarkerFlags{} << none << "MOT";
+        QTest::newRow("nowhere") << "RIEN" << MarkerFlags{} << none << none;
+        QTest::newRow("empty") << "" << MarkerFlags{} << none << none;
     }
-    void wordsAhead() {
+    void lookUpThroughTheLibrary() {
         QFETCH(QString, word);
-        QFETCH(bool, ahead);
         QFETCH(MarkerFlags, markers);
         QFETCH(QString, single);
         QFETCH(QString, multi);
@@ -417,51 +378,38 @@ private slots:
         QVERIFY(writeFile(dir.filePath("listes/vbi.txt"), "\"TOUS\"\r\n", 3600));
         QVERIFY(writeFile(dir.filePath("listes/inv.txt"), "DEUX\nTOUS\n", 3600));
         QVERIFY(writeFile(dir.filePath("infosouris.txt"), "MOT\r\nancien\r\nX\r\nAUTRE\r\nMOT\r\nnouveau\r\n", 3600));
-        const QStringList words = ahead ? QStringList{"ZZZ", word, "DEUX"} : QStringList{"ZZZ"};
         MarkerLibrary library(dir.path());
-        MarkerTables t = library.tables(words);
-        QCOMPARE(library.lastReads(), 6);
-        QCOMPARE(library.lastPasses(), 6);
-        QVERIFY(t.ahead);
-        QCOMPARE(t.ahead->words.find(detail::WordKey::of(word)) >= 0, ahead && !word.isEmpty());
-        QCOMPARE(t.markersOf(word), markers);
-        QCOMPARE(shown(t.hintOf(word, HintRule::WordLines)), single);
-        QCOMPARE(t.lookUp(word, HintRule::EveryLine).markers, markers);
-        QCOMPARE(shown(t.lookUp(word, HintRule::EveryLine).hint), multi);
-
-        // Once the indexes are built, the same words need no pass.
-        library.waitForIndexes();
-        t = library.tables(words);
-        QCOMPARE(library.lastReads(), 0);
-        QCOMPARE(library.lastPasses(), 0);
-        QVERIFY(!t.ahead);
-        QCOMPARE(t.markersOf(word), markers);
-        QCOMPARE(shown(t.hintOf(word, HintRule::WordLines)), single);
-        QCOMPARE(shown(t.hintOf(word, HintRule::EveryLine)), multi);
+        for (int reads : {6, 0}) {
+            const MarkerTables t = library.tables();
+            QCOMPARE(library.lastReads(), reads);
+            QCOMPARE(t.markersOf(word), markers);
+            QCOMPARE(shown(t.hintOf(word, HintRule::WordLines)), single);
+            QCOMPARE(t.lookUp(word, HintRule::EveryLine).markers, markers);
+            QCOMPARE(shown(t.lookUp(word, HintRule::EveryLine).hint), multi);
+        }
     }
 
-    // A file edited after its index was built is passed over again for the
-    // words; the unchanged ones answer from their indexes.
-    void editAfterIndexing() {
+    // Only the edited file is read again; the others keep what was read.
+    void onlyTheEditedFileIsReadAgain() {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkpath("listes"));
         const QString ods6 = dir.filePath("listes/ods6.txt");
         QVERIFY(writeFile(dir.filePath("listes/ods5.txt"), "ABC\r\n", 3600));
         QVERIFY(writeFile(ods6, "ABC\r\n", 3600));
         MarkerLibrary library(dir.path());
-        QCOMPARE(library.tables({"ABC"}).markersOf(u"ABC"), (MarkerFlags{true, true, false, false, false}));
-        library.waitForIndexes();
+        const MarkerTables before = library.tables();
+        QCOMPARE(before.markersOf(u"ABC"), (MarkerFlags{true, true, false, false, false}));
         QVERIFY(writeFile(ods6, "ABD\r\n"));
-        const MarkerTables t = library.tables({"ABC", "ABD"});
+        const MarkerTables t = library.tables();
         QCOMPARE(library.lastReads(), 1);
-        QCOMPARE(library.lastPasses(), 1);
         QCOMPARE(t.markersOf(u"ABC"), (MarkerFlags{true, false, false, false, false}));
         QCOMPARE(t.markersOf(u"ABD"), (MarkerFlags{false, true, false, false, false}));
         QCOMPARE(t.markersOf(u"ABE"), MarkerFlags{});
+        // Tables taken earlier keep what the files held then.
+        QCOMPARE(before.markersOf(u"ABC"), (MarkerFlags{true, true, false, false, false}));
     }
 
-    // The background indexing stops with the library; tables kept past it
-    // still answer, building what they lack.
+    // Tables kept past their library still answer.
     void tablesOutliveTheLibrary() {
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkpath("listes"));
@@ -473,8 +421,8 @@ private slots:
         MarkerTables t;
         {
             MarkerLibrary library(dir.path());
-            t = library.tables({"MOT7"});
-            QCOMPARE(library.lastPasses(), 6);
+            t = library.tables();
+            QCOMPARE(library.lastReads(), 6);
         }
         const MarkerFlags all{true, true, true, true, true};
         QCOMPARE(t.markersOf(u"MOT7"), all);
