@@ -310,7 +310,7 @@ bool Form3::eventFilter(QObject *watched, QEvent *event) {
         if (survol) survol(w, help_.value(w));
     } else if (w && event->type() == QEvent::MouseButtonRelease &&
                static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        const int r = Label6.indexOf(static_cast<QLabel *>(w));
+        const int r = Label6.indexOf(qobject_cast<QLabel *>(w));
         if (r >= 0) Label6_Click(r);
     }
     return FormBase::eventFilter(watched, event);
