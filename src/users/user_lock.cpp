@@ -3,12 +3,15 @@
 #include "common/paths.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace tv {
 
 bool VerrouUtilisateur::prendre(const QString &folder, const QString &util, QString *message) {
     rendre();
-    const QString path = joinPath(folder, kUserLockFile);
+    // Kept absolute, so that the lock is found again at the end whatever
+    // the current folder is by then.
+    const QString path = QFileInfo(joinPath(folder, kUserLockFile)).absoluteFilePath();
     auto lock = std::make_unique<QLockFile>(path);
     // Only a lock whose program has gone is stale, however old it is.
     lock->setStaleLockTime(0);
