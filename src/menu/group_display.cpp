@@ -2,7 +2,6 @@
 
 #include "common/linefile.h"
 
-#include <algorithm>
 
 namespace tv {
 
@@ -10,12 +9,12 @@ qint64 compterLignes(QByteArrayView bytes) {
     const qsizetype n = bytes.size();
     if (n == 0) return 0;
     const char *s = bytes.data();
-    qint64 fins = std::count(s, s + n, '\n');
-    // A CR is a line end of its own unless a LF follows it.
-    for (qsizetype i = bytes.indexOf('\r'); i >= 0; i = bytes.indexOf('\r', i + 1))
-        if (i + 1 == n || s[i + 1] != '\n') ++fins;
-    const char last = s[n - 1];
-    return fins + (last != '\n' && last != '\r' ? 1 : 0);
+    // A line ends at a LF, or at a CR that no LF follows. One pass without
+    // branches, so that the count keeps up with the reading.
+    qint64 fins = 0;
+    for (qsizetype i = 0; i + 1 < n; ++i) fins += (s[i] == '\n') | ((s[i] == '\r') & (s[i + 1] != '\n'));
+    // The last character ends the last line, or is part of a line without an end.
+    return fins + 1;
 }
 
 QByteArrayView derniereLigne(QByteArrayView bytes) {
