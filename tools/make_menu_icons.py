@@ -17,8 +17,9 @@ The output folder defaults to src/menu/images next to this script's parent.
 """
 
 import os
-import struct
 import sys
+
+from make_markers import bmp_bytes  # the same 24-bit BMP encoding
 
 SIZE = 30
 RIM = 1  # darker outline, one pixel
@@ -93,24 +94,6 @@ def render(lines, scale, fill, ink):
                 row.append(fill)
         rows.append(row)
     return rows
-
-
-def bmp_bytes(rows):
-    """Encode rows (top first) of RGB tuples as a 24-bit Windows BMP."""
-    height = len(rows)
-    width = len(rows[0])
-    stride = (width * 3 + 3) & ~3
-    pad = b"\x00" * (stride - width * 3)
-    pixel_data = bytearray()
-    for row in reversed(rows):          # BMP stores the bottom row first
-        for r, g, b in row:
-            pixel_data += bytes((b, g, r))
-        pixel_data += pad
-    header_size = 14 + 40
-    file_header = struct.pack("<2sIHHI", b"BM", header_size + len(pixel_data), 0, 0, header_size)
-    info_header = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(pixel_data),
-                              2835, 2835, 0, 0)
-    return file_header + info_header + bytes(pixel_data)
 
 
 def main(argv):

@@ -120,14 +120,15 @@ void Form2::dire(const QString &text) {
 
 void Form2::Command2_Click() { nouveauNomVisible(true); }
 
+bool Form2::nomAccepte(const QString &name) {
+    const QString refus = refusNomUtilisateur(name);
+    dire(refus);
+    return refus.isEmpty();
+}
+
 void Form2::Command3_Click() {
     const QString name = Text2->text();
-    const QString refus = refusNomUtilisateur(name);
-    if (!refus.isEmpty()) {
-        dire(refus);
-        return;
-    }
-    dire(QString());
+    if (!nomAccepte(name)) return;
     user->addItem(name);
     user->setEditText(name);
     nouveauNomVisible(false);
@@ -135,11 +136,7 @@ void Form2::Command3_Click() {
 
 void Form2::Command1_Click() {
     const QString name = user->currentText();
-    const QString refus = refusNomUtilisateur(name);
-    if (!refus.isEmpty()) {
-        dire(refus);
-        return;
-    }
+    if (!nomAccepte(name)) return;
     QString error;
     if (!preparerDossierUtilisateur(name, nullptr, &error)) {
         showError(this, u8("Le dossier de l'utilisateur ne peut pas être préparé.\n%1").arg(error));

@@ -51,7 +51,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Shows a message under the rows (hidden when the text is empty).
     void dire(const QString &text);
+    // A name that can be a user's folder; otherwise the reason is shown.
+    bool nomAccepte(const QString &name);
     void nouveauNomVisible(bool visible);
 
     Form3 &menu_;
