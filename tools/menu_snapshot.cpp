@@ -7,7 +7,8 @@
 // Without a data folder, a temporary one is made with two users, a few
 // lists of group "bt" (one split into parts) and a history, so that the
 // menu shows counts, part buttons, marks and coloured results. Writes
-// <prefix>-form2.png, <prefix>-form2-refused.png and <prefix>-form3.png.
+// <prefix>-form2.png, -form2-new.png (the new-name row open),
+// -form2-refused.png and -form3.png.
 
 #include "common/linefile.h"
 #include "menu/catalogue.h"
@@ -88,6 +89,12 @@ int main(int argc, char **argv) {
     settle();
     start.grab().save(prefix + "-form2.png");
 
+    start.Command2_Click();
+    start.Text2->setText("zoe");
+    settle();
+    start.grab().save(prefix + "-form2-new.png");
+    start.Command3_Click();
+
     start.user->setEditText("../anne");
     start.Command1_Click();
     settle();
@@ -101,6 +108,6 @@ int main(int argc, char **argv) {
     }
     settle();
     menu.grab().save(prefix + "-form3.png");
-    std::printf("%s-form2.png, -form2-refused.png, -form3.png\n", qPrintable(prefix));
+    std::printf("%s-form2.png, -form2-new.png, -form2-refused.png, -form3.png\n", qPrintable(prefix));
     return 0;
 }
