@@ -52,7 +52,7 @@ const QList<TexteRangees> &aideTout() {
         {{"quatquin"}, 4, 5, QStringLiteral("Exhaustif")},
         {{"quatquin"}, 2, 3, QStringLiteral("Sans les quatuors de 7L au pluriel")},
         rangee("quatquin", 6, QStringLiteral("Sans les quintets de 7L au pluriel")),
-        {{"conjm"}, 0, 7, QStringLiteral("Exhaustif")},
+        {{"conjm"}, 0, 6, QStringLiteral("Exhaustif")},
     };
     return table;
 }

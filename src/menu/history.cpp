@@ -3,6 +3,7 @@
 #include "common/cp1252.h"
 #include "common/linefile.h"
 #include "drill/end_of_list.h"
+#include "menu/catalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,6 +38,12 @@ void addEnding(QList<Ending> &endings, const QString &name, bool wholeList) {
 }
 
 } // namespace
+
+QStringList fichiersParties(const QString &fichier, QStringView lettres) {
+    QStringList parts;
+    for (QChar l : lettres) parts.append(fichierPartie(fichier, l));
+    return parts;
+}
 
 QStringList historyLines(QByteArrayView histBytes, const QString &fichier, const QStringList &parties) {
     QList<Ending> endings;

@@ -13,8 +13,13 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace tv {
+
+// The part files of a split list, in letter order: "vb6.txt" with the
+// letters "abc" gives vb6_a.txt, vb6_b.txt and vb6_c.txt.
+QStringList fichiersParties(const QString &fichier, QStringView lettres);
 
 // The history lines of the row among hist.dat's bytes.
 QStringList historyLines(QByteArrayView histBytes, const QString &fichier, const QStringList &parties);

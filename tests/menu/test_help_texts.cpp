@@ -1,6 +1,7 @@
 // What the pointer over a menu control writes into the help line and the
 // message line, by control, group and row.
 
+#include "menu/catalogue.h"
 #include "menu/help_texts.h"
 
 #include <QTest>
@@ -111,9 +112,9 @@ private slots:
         QCOMPARE(shown(t.message), message);
     }
 
-    // The weight groups "6", "7" and "8" give the same eight titles, and
-    // every row of every group has at most one entry in each table.
-    void tablesAreConsistent() {
+    // The weight groups "6", "7" and "8" give the same eight titles. Every
+    // entry names rows that its groups show, and no row has two entries.
+    void tablesFitTheCatalogue() {
         for (int r = 0; r < 8; ++r) {
             const auto six = chercherTexte(aideTitre(), "6", r);
             QVERIFY(six);
@@ -121,13 +122,21 @@ private slots:
             QCOMPARE(chercherTexte(aideTitre(), "8", r), six);
         }
         for (const auto *table : {&aideTout(), &aideTitre()}) {
-            for (const QString g : {"bt", "ta", "conja", "6", "7", "8", "lc78", "78lca", "78lcb", "duos7", "duos8",
-                                    "trios", "quatquin", "conjm", "formdif", "rallong", "autres"}) {
-                for (int r = 0; r < 8; ++r) {
+            for (const TexteRangees &t : *table) {
+                for (const QString &g : t.groupes) {
+                    const GroupeCatalogue *groupe = groupeCatalogue(g);
+                    QVERIFY2(groupe, qPrintable(g));
+                    QVERIFY2(t.premiere >= 0 && t.premiere <= t.derniere &&
+                                 t.derniere < static_cast<int>(groupe->lignes.size()),
+                             qPrintable(QStringLiteral("%1 rows %2-%3").arg(g).arg(t.premiere).arg(t.derniere)));
+                }
+            }
+            for (const GroupeCatalogue &g : groupesCatalogue()) {
+                for (int r = 0; r < kLignesGroupe; ++r) {
                     int entries = 0;
                     for (const TexteRangees &t : *table)
-                        if (t.groupes.contains(g) && r >= t.premiere && r <= t.derniere) ++entries;
-                    QVERIFY2(entries <= 1, qPrintable(QStringLiteral("%1 row %2").arg(g).arg(r)));
+                        if (t.groupes.contains(g.code.toString()) && r >= t.premiere && r <= t.derniere) ++entries;
+                    QVERIFY2(entries <= 1, qPrintable(QStringLiteral("%1 row %2").arg(g.code).arg(r)));
                 }
             }
         }

@@ -3,6 +3,7 @@
 // cannot be read.
 
 #include "common/cp1252.h"
+#include "menu/catalogue.h"
 #include "menu/history.h"
 
 #include <QDir>
@@ -71,6 +72,16 @@ private slots:
         QFETCH(QStringList, parties);
         QFETCH(QStringList, expected);
         QCOMPARE(historyLines(kHist, fichier, parties), expected);
+    }
+
+    // A split row of the catalogue looks for its parts by their file names.
+    void partsOfACatalogueRow() {
+        const LigneCatalogue &vb6 = groupeCatalogue(u"bt")->lignes[3];
+        const QStringList parts = fichiersParties(vb6.fichier.toString(), vb6.parties);
+        QCOMPARE(parts, (QStringList{"vb6_a.txt", "vb6_b.txt", "vb6_c.txt"}));
+        QCOMPARE(historyLines(kHist, vb6.fichier.toString(), parts).size(), 6);
+        const LigneCatalogue &vb45 = groupeCatalogue(u"bt")->lignes[2];
+        QVERIFY(fichiersParties(vb45.fichier.toString(), vb45.parties).isEmpty());
     }
 
     // A long history is gathered whole, and gathering works on the bytes
