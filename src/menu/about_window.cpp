@@ -61,13 +61,9 @@ const QStringList &texteAPropos() {
 }
 
 Dialog1::Dialog1(QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("Dialog1"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(kCaption);
+    : QWidget(parent, kSmallWindowFlags) {
+    designSmallWindow(this, QStringLiteral("Dialog1"), kCaption, 1785, 780, 11430, 9600);
     setBackColor(this, 0xC0E0FFu);
-    setFixedSize(tw(11430), tw(9600));
-    move(tw(1785), tw(780));
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));

@@ -9,12 +9,8 @@
 namespace tv {
 
 Dialog::Dialog(QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("Dialog"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(kCaption);
-    setFixedSize(tw(4560), tw(8160));
-    move(tw(5235), tw(1830));
+    : QWidget(parent, kSmallWindowFlags) {
+    designSmallWindow(this, QStringLiteral("Dialog"), kCaption, 5235, 1830, 4560, 8160);
 
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
