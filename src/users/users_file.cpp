@@ -1,0 +1,77 @@
+#include "users_file.h"
+
+#include "common/linefile.h"
+#include "common/paths.h"
+#include "reglages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+
+namespace tv {
+
+QStringList nomsUtilisateurs(const QStringList &lines) {
+    QStringList names;
+    for (const QString &l : lines)
+        if (!l.isEmpty()) names << l;
+    return names;
+}
+
+bool lireUtilisateurs(const QString &path, QStringList &names, QString *error) {
+    names.clear();
+    if (!QFileInfo::exists(path)) return true;
+    QStringList lines;
+    if (!readLines(path, lines, error)) return false;
+    names = nomsUtilisateurs(lines);
+    return true;
+}
+
+QStringList utilisateursApresChoix(const QStringList &entries, const QString &name) {
+    QStringList out;
+    for (const QString &e : entries)
+        if (e != name) out << e;
+    out << name;
+    return out;
+}
+
+QString refusNomUtilisateur(const QString &name) {
+    if (isPlainName(name)) return QString();
+    if (name.isEmpty()) return QString::fromUtf8("Nom refusé : tapez un nom d'utilisateur.");
+    return QString::fromUtf8("Nom refusé : le nom d'un utilisateur est aussi celui de son dossier ; "
+                             "il ne peut être ni « . » ni « .. », ni contenir « / », « \\ » "
+                             "ou un caractère de contrôle.");
+}
+
+bool preparerDossierUtilisateur(const QString &folder, bool *created, QString *error) {
+    if (created) *created = false;
+    const QFileInfo info(folder);
+    if (info.isDir()) return true;
+    if (info.exists() || info.isSymLink()) {
+        if (error)
+            *error = QString::fromUtf8("%1 : ce nom est déjà pris par un fichier, pas un dossier d'utilisateur.")
+                         .arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    std::error_code ec;
+    if (!std::filesystem::create_directory(QFile::encodeName(folder).toStdString(), ec)) {
+        if (error)
+            *error = QString::fromUtf8("%1 : le dossier ne peut pas être créé (%2).")
+                         .arg(QDir::toNativeSeparators(folder),
+                              QString::fromLocal8Bit(ec ? ec.message() : std::string("il existe déjà")));
+        return false;
+    }
+    const QString hist = joinPath(folder, QStringLiteral("hist.dat"));
+    const QString settings = joinPath(folder, QStringLiteral("settings.dat"));
+    if (!writeBytes(hist, QByteArray(), error) || !writeSettings(settings, Reglages::newUser(), error)) {
+        QFile::remove(hist);
+        QFile::remove(settings);
+        QDir().rmdir(folder);
+        return false;
+    }
+    if (created) *created = true;
+    return true;
+}
+
+} // namespace tv

@@ -1,0 +1,247 @@
+#include "common/linefile.h"
+#include "drill/single_window.h"
+#include "menu/menu_window.h"
+#include "users/reglages.h"
+#include "users/startup_window.h"
+#include "users/user_lock.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "support/typing.h"
+
+using namespace tv;
+
+namespace {
+QStringList g_errors;
+void recordError(const QString &text) { g_errors << text; }
+
+QByteArray bytesOf(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+// Every file and folder under the data folder, as relative paths.
+QStringList tree() {
+    QStringList l;
+    QDir d(QDir::currentPath());
+    for (const QFileInfo &i : d.entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries)) {
+        l << i.fileName();
+        if (i.isDir())
+            for (const QString &f : QDir(i.filePath()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries))
+                l << i.fileName() + "/" + f;
+    }
+    l.sort();
+    return l;
+}
+} // namespace
+
+// The start-up window in a fresh data folder.
+class TestStartupWindow : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir *dir_ = nullptr;
+    QString home_;
+    Reglages reglages_;
+    std::unique_ptr<Form3> menu_;
+    std::unique_ptr<Form2> start_;
+    int quits_ = 0;
+
+    Form2 &open() {
+        menu_ = std::make_unique<Form3>(reglages_);
+        start_ = std::make_unique<Form2>(*menu_);
+        start_->terminer = [this] { ++quits_; };
+        start_->show();
+        return *start_;
+    }
+    static bool shown(QWidget *w) { return w->isVisibleTo(w->parentWidget()); }
+
+private slots:
+    void initTestCase() {
+        home_ = QDir::currentPath();
+        setErrorSink(recordError);
+    }
+    void init() {
+        dir_ = new QTemporaryDir;
+        QDir::setCurrent(dir_->path());
+        reglages_ = Reglages();
+        g_errors.clear();
+        quits_ = 0;
+    }
+    void cleanup() {
+        start_.reset();
+        menu_.reset();
+        QDir::setCurrent(home_);
+        delete dir_;
+    }
+    void cleanupTestCase() { setErrorSink(nullptr); }
+
+    void loading_data() {
+        QTest::addColumn<QByteArray>("users"); // "-": no users.dat
+        QTest::addColumn<QStringList>("list");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("blank line skipped") << QByteArray("anne\r\n\r\npaul\r\n") << QStringList{"anne", "paul"} << "paul";
+        QTest::newRow("empty file") << QByteArray() << QStringList{} << QString::fromUtf8("Sélectionnez votre utilisateur");
+        QTest::newRow("no file") << QByteArray("-") << QStringList{} << QString::fromUtf8("Sélectionnez votre utilisateur");
+    }
+    void loading() {
+        QFETCH(QByteArray, users);
+        QFETCH(QStringList, list);
+        QFETCH(QString, text);
+        if (users != "-") QVERIFY(writeBytes("users.dat", users));
+        Form2 &w = open();
+        QStringList got;
+        for (int i = 0; i < w.user->count(); ++i) got << w.user->itemText(i);
+        QCOMPARE(got, list);
+        QCOMPARE(w.user->currentText(), text);
+        QCOMPARE(w.windowTitle(), QString("Bienvenue :o)"));
+        QVERIFY(!shown(w.Text2) && !shown(w.Command3) && !shown(w.Label3) && !shown(w.message));
+        QCOMPARE(w.focusWidget(), w.Command1);
+        QCOMPARE(w.Command1->nextInFocusChain()->objectName(), QString("user"));
+        QVERIFY(!QFile::exists("users.dat") || users != "-"); // loading writes nothing
+    }
+
+    void existingUserOpensTheMenu() {
+        QVERIFY(writeLines("users.dat", {"anne", "paul", "anne"}));
+        QDir().mkpath("anne");
+        QVERIFY(writeLines("anne/settings.dat", {"90", "70", "10", "3", "0"}));
+        Form2 &w = open();
+        w.user->setEditText("anne");
+        w.Command1->click();
+        QCOMPARE(bytesOf("users.dat"), QByteArray("paul\r\nanne\r\n"));
+        // Nothing else is written but the user's lock, held while the program runs.
+        QCOMPARE(tree(), (QStringList{"anne", "anne/settings.dat", "anne/tiravox.lock", "users.dat"}));
+        QVERIFY(w.verrou().tenu());
+        QCOMPARE(menu_->util, QString("anne"));
+        QVERIFY(menu_->isVisible());
+        QCOMPARE(menu_->windowTitle(), QString("Tiravox 2.4 - Menu - anne"));
+        QCOMPARE(int(reglages_.seuilch), 90);
+        QVERIFY(menu_->form1Loaded());
+        QVERIFY(!menu_->form1().isVisible());
+        QVERIFY(!w.isVisible());
+        QVERIFY(g_errors.isEmpty());
+    }
+
+    void newUserThroughItsRow() {
+        QVERIFY(writeLines("users.dat", {"anne"}));
+        Form2 &w = open();
+        w.Command2->click();
+        QVERIFY(shown(w.Text2) && shown(w.Command3) && shown(w.Label3));
+        typeText(w.Text2, "zoe");
+        QTest::keyClick(w.Text2, Qt::Key_Return); // Enter presses "OK"
+        QVERIFY(!shown(w.Text2));
+        QCOMPARE(w.user->currentText(), QString("zoe"));
+        QCOMPARE(w.Text2->text(), QString("zoe"));
+        QVERIFY(!QFile::exists("zoe"));          // nothing written before "LANCER"
+        QTest::keyClick(w.user->lineEdit(), Qt::Key_Return); // Enter in the user box: "LANCER"
+        QCOMPARE(bytesOf("users.dat"), QByteArray("anne\r\nzoe\r\n"));
+        QCOMPARE(bytesOf("zoe/hist.dat"), QByteArray());
+        QVERIFY(QFileInfo("zoe/hist.dat").isFile());
+        QCOMPARE(bytesOf("zoe/settings.dat"), QByteArray("95\r\n80\r\n8\r\n5\r\n1\r\n"));
+        QVERIFY(menu_->isVisible());
+    }
+
+    void typedNameAndDesignText_data() {
+        QTest::addColumn<QString>("typed"); // empty: leave the box as loaded
+        QTest::addColumn<QString>("user");
+        QTest::newRow("typed without the new-name row") << "paul" << "paul";
+        QTest::newRow("the design text") << "" << QString::fromUtf8("Sélectionnez votre utilisateur");
+    }
+    void typedNameAndDesignText() {
+        QFETCH(QString, typed);
+        QFETCH(QString, user);
+        Form2 &w = open();
+        if (!typed.isEmpty()) w.user->setEditText(typed);
+        w.Command1->click();
+        QCOMPARE(splitLines(bytesOf("users.dat")), QStringList{user});
+        QVERIFY(QFileInfo(user + "/settings.dat").isFile());
+        QCOMPARE(menu_->util, user);
+    }
+
+    // A name that would leave its folder: a message in the window, nothing
+    // written, the menu not shown; from the new-name row too.
+    void refusedNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("parent folder") << "../anne";
+        QTest::newRow("dot dot") << "..";
+        QTest::newRow("dot") << ".";
+        QTest::newRow("backslash") << "a\\b";
+        QTest::newRow("empty") << "";
+        QTest::newRow("control character") << "an\x01ne";
+    }
+    void refusedNames() {
+        QFETCH(QString, name);
+        QVERIFY(writeLines("users.dat", {"anne"}));
+        Form2 &w = open();
+        w.Command2->click();
+        w.Text2->setText(name);
+        w.Command3->click();
+        QVERIFY(shown(w.message));
+        QVERIFY(w.message->text().contains(QString::fromUtf8("refusé")));
+        QVERIFY(shown(w.Text2)); // the row stays open
+        QCOMPARE(w.user->count(), 1);
+
+        w.user->setEditText(name);
+        w.Command1->click();
+        QVERIFY(w.message->text().contains(QString::fromUtf8("refusé")));
+        QCOMPARE(tree(), QStringList{"users.dat"});
+        QCOMPARE(bytesOf("users.dat"), QByteArray("anne\r\n"));
+        QVERIFY(!menu_->isVisible());
+        QVERIFY(w.isVisible());
+        QVERIFY(w.height() >= w.message->geometry().bottom()); // the message shows whole
+    }
+
+    void userOpenInAnotherProgram() {
+        QVERIFY(writeLines("users.dat", {"anne", "paul"}));
+        QDir().mkpath("anne");
+        VerrouUtilisateur other;
+        QVERIFY(other.prendre("anne", "anne"));
+        Form2 &w = open();
+        w.user->setEditText("anne");
+        w.Command1->click();
+        QVERIFY(w.message->text().contains(QString::fromUtf8("déjà ouvert")));
+        QCOMPARE(bytesOf("users.dat"), QByteArray("anne\r\npaul\r\n"));
+        QVERIFY(!menu_->isVisible());
+        // Another user can still be opened.
+        w.user->setEditText("paul");
+        w.Command1->click();
+        QVERIFY(menu_->isVisible());
+        QVERIFY(!shown(w.message));
+    }
+
+    void folderThatCannotBeMade() {
+        QVERIFY(writeLines("users.dat", {"anne"}));
+        QVERIFY(writeLines("zoe", {"a file, not a folder"}));
+        Form2 &w = open();
+        w.user->setEditText("zoe");
+        w.Command1->click();
+        QCOMPARE(g_errors.size(), 1);
+        QVERIFY(g_errors[0].contains("zoe"));
+        QCOMPARE(bytesOf("users.dat"), QByteArray("anne\r\n"));
+        QVERIFY(!menu_->isVisible());
+        QVERIFY(w.isVisible());
+    }
+
+    void unreadableUsersFileIsNeverRewritten() {
+        QDir().mkpath("users.dat");
+        Form2 &w = open();
+        QVERIFY(w.message->text().contains("users.dat"));
+        w.user->setEditText("anne");
+        w.Command1->click();
+        QVERIFY(menu_->isVisible()); // the player can still train
+        QVERIFY(QFileInfo("users.dat").isDir());
+        QVERIFY(g_errors.isEmpty());
+    }
+
+    void closingBeforeLancerEndsTheProgram() {
+        Form2 &w = open();
+        w.close();
+        QCOMPARE(quits_, 1);
+        QVERIFY(!QFile::exists("users.dat"));
+    }
+};
+
+QTEST_MAIN(TestStartupWindow)
+#include "test_startup_window.moc"
