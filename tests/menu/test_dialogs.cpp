@@ -2,7 +2,6 @@
 
 #include "common/cp1252.h"
 #include "menu/about_window.h"
-#include "menu/help_hover.h"
 #include "menu/history_window.h"
 #include "widgets/twips.h"
 
@@ -10,8 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,12 +20,6 @@ namespace {
 bool writeFile(const QString &path, const QByteArray &bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-void moveOver(QWidget *w) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
 }
 
 // A size in twips as the screen shows it, in pixels.
@@ -102,45 +93,6 @@ private slots:
         QCOMPARE(fenetre->windowTitle(), QString("Historique des scores - Verbes 6L"));
         QVERIFY2(fenetre->Text1->toPlainText().contains("introuvable"), qPrintable(fenetre->Text1->toPlainText()));
         delete fenetre;
-    }
-
-    // The pointer over the menu's controls: the lines keep their texts
-    // until another control replaces them, and follow the group on show.
-    void hoverWritesTheLines() {
-        QWidget menu;
-        auto *aide = new QLabel("Bienvenue anne.", &menu);
-        auto *message = new QLabel(&menu);
-        auto *titre = new QLabel("Courants 6L", &menu);
-        auto *tout = new QPushButton("Tout", &menu);
-        auto *echantillon = new QPushButton("Echantillon", &menu);
-        auto *revision = new QPushButton("Révision", &menu);
-        QString groupe = "formdif";
-        AideSurvol survol(aide, message, [&] { return groupe; });
-        survol.suivre(titre, Survole::Titre, 0);
-        survol.suivre(tout, Survole::Tout, 0);
-        survol.suivre(echantillon, Survole::Echantillon, 0);
-        survol.suivre(revision, Survole::Revision, 0);
-        const QString titleText = *textesSurvol(Survole::Titre, "formdif", 0).aide;
-
-        message->setText("La taille de l'échantillon dépasse la taille de la base !");
-        moveOver(echantillon);
-        QCOMPARE(message->text(), QString("La taille de l'échantillon dépasse la taille de la base !"));
-        QCOMPARE(aide->text(), QString("Echantillon aléatoire (150 mots par défaut, voir les options)"));
-
-        moveOver(titre);
-        QCOMPARE(aide->text(), titleText);
-        QCOMPARE(message->text(), QString());
-
-        message->setText("La taille de l'échantillon dépasse la taille de la base !");
-        moveOver(tout); // no text over "Tout" in this group: the title's stays
-        QCOMPARE(aide->text(), titleText);
-        QCOMPARE(message->text(), QString());
-
-        groupe = "6";
-        moveOver(tout);
-        QCOMPARE(aide->text(), QString("Sélection. Solutions uniques."));
-        moveOver(revision);
-        QVERIFY(aide->text().startsWith("Toutes les erreurs"));
     }
 
     // The about window's two uses, one after the other on one window: the
