@@ -182,8 +182,7 @@ TextesSurvol textesSurvol(Survole control, const QString &groupe, int row) {
     case Survole::ListePerso:
         if (groupe != QLatin1String("autres")) return {};
         return {QStringLiteral("Fichier personnel, à placer dans le répertoire /listes"),
-                QStringLiteral("Fabriquez vos propres listes ! Le programme extracteur de Tiravox prépare vos "
-                               "fichiers de listes à partir de vos listes de mots.\n"
+                QStringLiteral("Fabriquez vos propres listes ! Le programme extracteur de Tiravox les prépare.\n"
                                "Mode d'emploi : le fichier README de Tiravox")};
     }
     return {};

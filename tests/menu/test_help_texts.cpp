@@ -97,8 +97,8 @@ private slots:
         // The personal list box speaks only in its own group.
         QTest::newRow("personal list in autres") << Survole::ListePerso << "autres" << 0
             << "Fichier personnel, à placer dans le répertoire /listes"
-            << "Fabriquez vos propres listes ! Le programme extracteur de Tiravox prépare vos fichiers de listes "
-               "à partir de vos listes de mots.\nMode d'emploi : le fichier README de Tiravox";
+            << "Fabriquez vos propres listes ! Le programme extracteur de Tiravox les prépare.\n"
+               "Mode d'emploi : le fichier README de Tiravox";
         QTest::newRow("personal list elsewhere") << Survole::ListePerso << "bt" << 0 << kKeep << kKeep;
     }
     void byControlGroupAndRow() {

@@ -185,8 +185,8 @@ private slots:
             << "Sélection (subjective) des 7-8L les plus difficiles" << "";
         QTest::newRow("personal list box in autres") << "autres" << "Text2"
             << "Fichier personnel, à placer dans le répertoire /listes"
-            << "Fabriquez vos propres listes ! Le programme extracteur de Tiravox prépare vos fichiers de listes "
-               "à partir de vos listes de mots.\nMode d'emploi : le fichier README de Tiravox";
+            << "Fabriquez vos propres listes ! Le programme extracteur de Tiravox les prépare.\n"
+               "Mode d'emploi : le fichier README de Tiravox";
     }
     void hoverTexts() {
         QFETCH(QString, groupe);
