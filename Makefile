@@ -1,8 +1,15 @@
 # Quick entry points; see README.md.
-.PHONY: deps test bench clean
+.PHONY: deps run test bench clean
 
 deps:
 	@tools/install-deps.sh
+
+# Builds tiravox and starts it in the player's data folder (made from data/
+# the first time, never overwritten; a `make clean` leaves it alone).
+run: deps
+	cmake --preset release
+	cmake --build --preset release --target tiravox
+	@tools/run-tiravox.sh
 
 test: deps
 	cmake --preset test

@@ -250,6 +250,7 @@ void Form3::build() {
     app = new QCheckBox("Apprentissage", this);
     app->setObjectName("app");
     placeTw(app, 7440, 8520, 1335, 495);
+    app->setBackgroundRole(QPalette::Window); // a check box fills with the button colour otherwise
     setBackColor(app, kWindow);
     Command12 = button("Command12", "Options", 7440, 8880, 1215, 495);
     Command10 = button("Command10", "Quitter", 9000, 8880, 1215, 495);

@@ -6,6 +6,7 @@
 #include "users_file.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 
 namespace tv {
 
@@ -83,8 +84,9 @@ Form2::Form2(Form3 &menu, QWidget *parent) : FormBase(parent), menu_(menu) {
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form2::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form2::Command3_Click);
-    // Enter presses "LANCER", or "OK" while the new name is being typed.
-    watchKeys(user->lineEdit());
+    // Enter in the user box presses "LANCER", in the new-name box "OK".
+    user->installEventFilter(this);
+    user->lineEdit()->installEventFilter(this);
     watchKeys(Text2);
     nouveauNomVisible(false);
     Command1->setFocus();
@@ -163,6 +165,17 @@ void Form2::Command1_Click() {
     menu_.form1().setBusy(true);
     menu_.afficher();
     hide();
+}
+
+bool Form2::eventFilter(QObject *watched, QEvent *event) {
+    if ((watched == user || watched == user->lineEdit()) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Command1->click();
+            return true;
+        }
+    }
+    return FormBase::eventFilter(watched, event);
 }
 
 bool Form2::queryClose() {

@@ -48,6 +48,7 @@ public:
 
 protected:
     bool queryClose() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void dire(const QString &text);

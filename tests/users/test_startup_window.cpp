@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(w.user->currentText(), QString("zoe"));
         QCOMPARE(w.Text2->text(), QString("zoe"));
         QVERIFY(!QFile::exists("zoe"));          // nothing written before "LANCER"
-        QTest::keyClick(w.user->lineEdit(), Qt::Key_Return); // Enter in the user box: "LANCER"
+        QTest::keyClick(w.user, Qt::Key_Return); // Enter in the user box: "LANCER"
         QCOMPARE(bytesOf("users.dat"), QByteArray("anne\r\nzoe\r\n"));
         QCOMPARE(bytesOf("zoe/hist.dat"), QByteArray());
         QVERIFY(QFileInfo("zoe/hist.dat").isFile());
