@@ -6,6 +6,7 @@
 #include "drill/multi_window.h"
 #include "drill/single_window.h"
 #include "group_display.h"
+#include "menu_dialogs.h"
 #include "results.h"
 #include "users/reglages.h"
 #include "wrap_button.h"
@@ -64,6 +65,7 @@ Form3::Form3(Reglages &reglages, QWidget *parent) : FormBase(parent), reglages_(
     substituerPolices();
     terminer = [] { QCoreApplication::quit(); };
     build();
+    brancherFenetresMenu(*this);
 }
 
 Form3::~Form3() = default;
