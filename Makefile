@@ -1,5 +1,5 @@
 # Quick entry points; see README.md.
-.PHONY: deps run test bench clean
+.PHONY: deps run test bench demo clean
 
 deps:
 	@tools/install-deps.sh
@@ -23,6 +23,16 @@ bench: deps
 	cmake --build --preset bench
 	@set -e; for b in $$(find build/bench/bench -type f -name 'bench_*' -perm -u+x | sort); do \
 	  echo "== $$b"; QT_QPA_PLATFORM=offscreen "$$b"; done
+
+# The demo lists, every list of the catalogue built from Debian's French word
+# list (package wfrench, installed when missing), into DEST/listes/. A listes/
+# folder that already holds one of the catalogue's lists is left alone.
+demo:
+	@test -n "$(DEST)" || { echo "usage: make demo DEST=<data folder>" >&2; exit 2; }
+	@tools/install-deps.sh wfrench
+	cmake --preset release
+	cmake --build --preset release --target tv_make_demo
+	build/release/tools/tv_make_demo "$(DEST)"
 
 clean:
 	rm -rf build

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Installs the Debian packages that building, testing and running need,
-# only those that are missing.
+# only those that are missing. Packages named as arguments are wanted too
+# (tools/install-deps.sh wfrench: the word list of the demo lists).
 set -e
 PKGS="build-essential cmake ninja-build pkg-config qt6-base-dev libsndfile1-dev libasound2-dev \
-libbenchmark-dev fonts-liberation fonts-comic-neue fonts-dejavu-extra fonts-cantarell fonts-crosextra-caladea"
+libbenchmark-dev fonts-liberation fonts-comic-neue fonts-dejavu-extra fonts-cantarell fonts-crosextra-caladea $*"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
