@@ -7,8 +7,9 @@ deps:
 # Builds tiravox and starts it in the player's data folder (made from data/
 # the first time, never overwritten; a `make clean` leaves it alone).
 run: deps
+	@tools/install-deps.sh wfrench
 	cmake --preset release
-	cmake --build --preset release --target tiravox
+	cmake --build --preset release --target tiravox tv_make_demo
 	@tools/run-tiravox.sh
 
 test: deps

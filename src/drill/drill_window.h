@@ -67,6 +67,7 @@ public:
     // Where the "Son" box is read; the settings record until the options
     // window says otherwise.
     void setSonSwitch(const SonSwitch *s) { son_ = s ? s : &reglagesSon_; }
+    const SonSwitch &sonSwitch() const { return *son_; }
 
     // Plays the end-of-list sound; tests may replace it.
     std::function<void(const QString &)> play;

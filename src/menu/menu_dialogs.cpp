@@ -5,9 +5,11 @@
 #include "menu/history.h"
 #include "menu/history_window.h"
 #include "menu/menu_window.h"
+#include "users/options_window.h"
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <optional>
 
 namespace tv {
@@ -19,6 +21,7 @@ public:
     using QObject::QObject;
     QPointer<Dialog> historique;
     QPointer<Dialog1> apropos;
+    std::unique_ptr<OptionsAccess> options;
 };
 
 // The kind of a menu control that has a help text.
@@ -46,8 +49,13 @@ void appliquerSurvol(const TextesSurvol &textes, QLabel *aide, QLabel *message) 
 
 } // namespace
 
-void brancherFenetresMenu(Form3 &menu) {
+void brancherFenetresMenu(Form3 &menu, Reglages &reglages) {
     auto *fenetres = new FenetresMenu(&menu);
+
+    fenetres->options = std::make_unique<OptionsAccess>(
+        reglages, [&menu] { return menu.util; }, [&menu] { menu.maj(); });
+    menu.options = [fenetres] { fenetres->options->ouvrir(); };
+    menu.setSonSwitch(fenetres->options.get());
 
     menu.historique = [&menu, fenetres](int r) {
         if (r < 0 || r >= menu.Label1.size()) return;

@@ -65,7 +65,7 @@ Form3::Form3(Reglages &reglages, QWidget *parent) : FormBase(parent), reglages_(
     substituerPolices();
     terminer = [] { QCoreApplication::quit(); };
     build();
-    brancherFenetresMenu(*this);
+    brancherFenetresMenu(*this, reglages_);
 }
 
 Form3::~Form3() = default;

@@ -70,6 +70,10 @@ public:
     // The window has no parent: it stays open and in front while the menu
     // is hidden behind a drill window.
     OptionsAccess(Reglages &reglages, std::function<QString()> userFolder, std::function<void()> maj);
+    // An open window goes with it: it refers to the record and the menu.
+    ~OptionsAccess() override { delete window_; }
+    OptionsAccess(const OptionsAccess &) = delete;
+    OptionsAccess &operator=(const OptionsAccess &) = delete;
 
     // The menu's "Options": shows the window, made anew when it is not
     // open; an open window keeps what its boxes show and comes to the front.

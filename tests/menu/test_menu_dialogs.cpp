@@ -8,7 +8,11 @@
 #include "menu/catalogue.h"
 #include "menu/history_window.h"
 #include "menu/menu_window.h"
+#include "users/options_window.h"
 #include "users/reglages.h"
+#include "drill/single_window.h"
+
+#include <QCheckBox>
 
 #include <QDir>
 #include <QLabel>
@@ -148,6 +152,28 @@ private slots:
         QCOMPARE(d->windowTitle(), Dialog1::kCaption);
         m.Command11[1]->click(); // "7L, + de 5 anagrammes"
         QVERIFY(d->Image1->isVisible() && !d->Image2->isVisible());
+    }
+
+    // "Options" opens one options window; while it is open the drill
+    // windows read its "Son" box, and once it is closed the settings record.
+    void optionsWindowIsTheSoundSwitch() {
+        Form3 &m = open();
+        reglages_.son = 1;
+        m.Command12->click();
+        auto windows = QApplication::topLevelWidgets();
+        Dialog2 *d = nullptr;
+        for (QWidget *w : windows)
+            if (auto *o = qobject_cast<Dialog2 *>(w); o && o->isVisible()) d = o;
+        QVERIFY(d);
+        m.Command12->click(); // a second press brings the same window forward
+        int open = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<Dialog2 *>(w) && w->isVisible()) ++open;
+        QCOMPARE(open, 1);
+        d->Check1->setChecked(false);
+        QVERIFY(!m.form1().sonSwitch().sonCoche());
+        d->Command1_Click(); // "Annuler"
+        QVERIFY(m.form1().sonSwitch().sonCoche());
     }
 
     // The pointer over a control, starting from a help line "avant" and
