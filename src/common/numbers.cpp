@@ -106,10 +106,11 @@ QString formatRatio(long long num, long long den, long long scale, int decimals)
     den = std::llabs(den);
     long long p = 1;
     for (int d = 0; d < decimals; ++d) p *= 10;
-    // round(num * scale * p / den), halves away from zero, in integers
-    const __int128 top = static_cast<__int128>(num) * scale * p;
-    const __int128 q = (2 * top + den) / (2 * static_cast<__int128>(den));
-    const long long all = static_cast<long long>(q);
+    // round(num * scale * p / den), halves away from zero, in integers: the
+    // whole part and the remainder apart, so that nothing overflows for any
+    // count a drill can reach (the remainder is below den).
+    const long long factor = scale * p;
+    const long long all = num / den * factor + (2 * (num % den) * factor + den) / (2 * den);
     return withPoint(all / p, all % p, decimals, negative);
 }
 
