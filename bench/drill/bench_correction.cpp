@@ -104,9 +104,15 @@ struct Setup {
         in.restant = 100;
     }
 
-    void correct(MarkerLibrary &library) const {
-        const SingleCorrection c = corrigerserie(in, pool, failed, library.tables());
-        benchmark::DoNotOptimize(c.rows.data());
+    // As the window does it: the markers and hints of the expected words,
+    // then the correction. Returns how many rows show a marker or a hint.
+    int correct(MarkerLibrary &library) const {
+        QStringList expected;
+        for (int a : in.affiches) expected << pool.sol(a);
+        const SingleCorrection c = corrigerserie(in, pool, failed, library.tables(expected));
+        int marked = 0;
+        for (const RowCorrection &row : c.rows) marked += row.markers.any() || row.flat;
+        return marked;
     }
 
     void readSixFiles() const {
@@ -129,7 +135,7 @@ double seconds(F f) {
 
 void correctionNoFiles(benchmark::State &state, const Setup *setup) {
     MarkerLibrary none(setup->emptyDir.path());
-    for (auto _ : state) state.SetIterationTime(seconds([&] { setup->correct(none); }));
+    for (auto _ : state) state.SetIterationTime(seconds([&] { benchmark::DoNotOptimize(setup->correct(none)); }));
 }
 
 // Each iteration reads the six files' bytes, then corrects; `fresh`: with
@@ -146,11 +152,16 @@ void correctionBesideTheRead(benchmark::State &state, const Setup *setup, bool f
             library = std::make_unique<MarkerLibrary>(setup->dir.path());
             state.ResumeTiming();
         }
-        const double t = seconds([&] { setup->correct(*library); });
+        int marked = 0;
+        const double t = seconds([&] { marked = setup->correct(*library); });
         state.SetIterationTime(t);
         correction += t;
         if (library->lastReads() != (fresh ? 6 : 0)) {
             state.SkipWithError(fresh ? "the files were not all read" : "the unchanged files were read again");
+            break;
+        }
+        if (marked == 0) {
+            state.SkipWithError("no expected word was marked");
             break;
         }
     }

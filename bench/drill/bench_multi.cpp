@@ -115,7 +115,7 @@ std::int64_t readSixFiles() {
 // One page corrected as the window does it: the tables as the files are
 // now, then the correction with its markers and hints.
 int correctPage(MarkerLibrary &library) {
-    const MultiCorrection c = corrigerserie(g_in, g_page, MissedWords{}, library.tables());
+    const MultiCorrection c = corrigerserie(g_in, g_page, MissedWords{}, library.tables(pageWords(g_in, g_page)));
     int marked = 0;
     for (const BoxCorrection &b : c.boxes) marked += b.markers.any() + bool(b.hint);
     return marked;

@@ -133,6 +133,16 @@ MultiCorrection corrigerserie(const MultiCorrectionInput &in, const Pool &pool,
     return out;
 }
 
+QStringList pageWords(const MultiCorrectionInput &in, const Pool &pool) {
+    QStringList words = in.typed;
+    for (int r = 0; r < kMultiRows && r < in.affiches.size(); ++r) {
+        const int a = in.affiches[r];
+        if (a < 0 || a >= pool.nbtirages()) continue;
+        for (int c = 1; c <= kMaxFields; ++c) words.append(pool.sol(a, c));
+    }
+    return words;
+}
+
 void applyCorrection(const MultiCorrection &c, Pool &pool, MissedWords &missed) {
     for (int a : c.successes)
         if (a >= 0 && a < pool.nbtirages()) ++pool.reussites[a];

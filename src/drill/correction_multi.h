@@ -115,6 +115,11 @@ struct MultiCorrection {
 MultiCorrection corrigerserie(const MultiCorrectionInput &in, const Pool &pool,
                               const MissedWords &missed, const MarkerTables &tables);
 
+// Every word a box can show after corrigerserie(in, pool, ...): what was
+// typed, and the solutions of the shown rows. The markers and hints are
+// looked up for these.
+QStringList pageWords(const MultiCorrectionInput &in, const Pool &pool);
+
 // Counts the successes and records the new missed words. Call before
 // bilan(pool, c.eliminated), which removes the eliminated draws.
 void applyCorrection(const MultiCorrection &c, Pool &pool, MissedWords &missed);

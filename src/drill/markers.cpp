@@ -5,7 +5,10 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QSet>
 
+#include <array>
+#include <functional>
 #include <future>
 #include <vector>
 
@@ -30,31 +33,44 @@ void forEachLine(QByteArrayView bytes, F f) {
     if (start < n) f(bytes.sliced(start));
 }
 
-// Calls f(item) for each item of a line, as the program's item reading
-// splits it: a comma ends an item; an item that starts with a double
-// quote runs to the next quote, without the quotes, and what follows it
-// up to the next comma is dropped; an empty line is one empty item and a
-// comma at the end of a line gives a last, empty item. False when f
-// returned false.
+// Calls f(item) for each item of a dictionary list, up to its end: its
+// first empty item. A comma or a line end (CR LF, LF or CR) ends an item;
+// an item that starts with a double quote runs to the next quote on its
+// line, without the quotes, and what follows it up to the next comma or
+// line end is dropped. An empty line is an empty item, and so is what
+// follows a comma at the end of a line.
 template <class F>
-bool forEachItem(QByteArrayView line, F f) {
-    const qsizetype n = line.size();
-    qsizetype i = 0;
-    while (true) {
+void forEachListItem(QByteArrayView bytes, F f) {
+    const qsizetype n = bytes.size();
+    auto isLineEnd = [&](qsizetype i) { return bytes[i] == '\r' || bytes[i] == '\n'; };
+    // The first comma or line end from i on, or n.
+    auto endOfItem = [&](qsizetype i) {
+        while (i < n && bytes[i] != ',' && !isLineEnd(i)) ++i;
+        return i;
+    };
+    qsizetype i = 0; // the start of an item
+    while (i < n) {
         QByteArrayView item;
-        qsizetype comma; // the comma that ends the item, or -1
-        if (i < n && line[i] == '"') {
-            const qsizetype close = line.indexOf('"', i + 1);
-            item = close < 0 ? line.sliced(i + 1) : line.sliced(i + 1, close - i - 1);
-            comma = close < 0 ? -1 : line.indexOf(',', close + 1);
+        if (bytes[i] == '"') {
+            qsizetype close = i + 1;
+            while (close < n && bytes[close] != '"' && !isLineEnd(close)) ++close;
+            item = bytes.sliced(i + 1, close - i - 1);
+            i = endOfItem(close);
         } else {
-            comma = line.indexOf(',', i);
-            item = line.sliced(i, (comma < 0 ? n : comma) - i);
+            const qsizetype end = endOfItem(i);
+            item = bytes.sliced(i, end - i);
+            i = end;
         }
-        if (!f(item)) return false;
-        if (comma < 0) return true;
-        i = comma + 1;
-        if (i == n) return f(QByteArrayView());
+        if (item.isEmpty()) return;
+        f(item);
+        if (i == n) return;
+        if (bytes[i] == ',') {
+            ++i;
+            if (i == n || isLineEnd(i)) return; // an empty last item
+        } else {
+            if (bytes[i] == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
+            ++i;
+        }
     }
 }
 
@@ -65,47 +81,84 @@ QByteArray fileSpelling(QStringView word) {
     return decode1252(bytes) == word ? bytes : QByteArray();
 }
 
-} // namespace
+// The words a correction asks about, as the files spell them. Most items
+// of a file are none of them: whether an asked word has the item's length
+// and first byte is looked up first, in a small table.
+class AskedWords {
+public:
+    // `spellings` must outlive this: the set holds views of them. Empty ones are left out.
+    explicit AskedWords(const QList<QByteArray> &spellings) {
+        for (const QByteArray &w : spellings) {
+            if (w.size() > longest_) longest_ = w.size();
+            if (!w.isEmpty()) words_.insert(w);
+        }
+        starts_.resize(std::size_t(longest_ + 1) * 256);
+        for (const QByteArray &w : spellings)
+            if (!w.isEmpty()) starts_[slot(w)] = true;
+    }
+    bool isEmpty() const { return words_.isEmpty(); }
+    bool contains(QByteArrayView item) const {
+        return !item.isEmpty() && item.size() <= longest_ && starts_[slot(item)] && words_.contains(item);
+    }
 
-WordList::WordList(QByteArray bytes) : bytes_(std::move(bytes)) {
-    words_.reserve(bytes_.count('\n') + 1); // one word a line, as a rule
-    forEachLine(bytes_, [this](QByteArrayView line) {
-        return forEachItem(line, [this](QByteArrayView item) {
-            if (item.isEmpty()) return false; // the end of the list
-            words_.insert(item);
-            return true;
-        });
+private:
+    static std::size_t slot(QByteArrayView w) { return std::size_t(w.size()) * 256 + quint8(w.front()); }
+    qsizetype longest_ = 0;
+    std::vector<bool> starts_; // by length and first byte: some asked word starts so
+    QSet<QByteArrayView> words_;
+};
+
+// The asked words that a dictionary list holds, in one pass over its items.
+QSet<QByteArrayView> findListed(QByteArrayView list, const AskedWords &asked) {
+    QSet<QByteArrayView> found;
+    forEachListItem(list, [&](QByteArrayView item) {
+        if (asked.contains(item)) found.insert(item);
     });
+    return found;
 }
 
-bool WordList::contains(QStringView word) const {
-    const QByteArray bytes = fileSpelling(word);
-    return !bytes.isEmpty() && words_.contains(bytes);
-}
-
-HintFile::HintFile(QByteArray bytes) : bytes_(std::move(bytes)) {
-    std::vector<QByteArrayView> lines;
-    forEachLine(bytes_, [&lines](QByteArrayView line) {
-        lines.push_back(line);
+// The hints of the asked words under each rule (indexed by HintRule), in
+// one pass over the hint file's lines. The hint of the word at line m is
+// line m + 1; insert() replaces, so the later hint wins.
+using FoundHints = std::array<QHash<QByteArrayView, QByteArrayView>, 2>;
+FoundHints findHints(QByteArrayView file, const AskedWords &asked) {
+    FoundHints found;
+    bool searching[2] = {true, true}; // by HintRule: the search not ended yet
+    bool waits[2] = {false, false};   // `waiting` waits for its hint under the rule
+    QByteArrayView waiting;           // a word found on the line before
+    bool wordLine = true;             // lines 1, 3, 5, ...
+    auto giveHint = [&](QByteArrayView hint) {
+        for (int rule = 0; rule < 2; ++rule)
+            if (waits[rule]) found[rule].insert(waiting, hint);
+        waits[0] = waits[1] = false;
+    };
+    constexpr int wordLines = int(HintRule::WordLines), everyLine = int(HintRule::EveryLine);
+    forEachLine(file, [&](QByteArrayView line) {
+        giveHint(line);
+        if (line.isEmpty()) {
+            searching[everyLine] = false;
+            if (wordLine) searching[wordLines] = false;
+        }
+        if (!searching[wordLines] && !searching[everyLine]) return false;
+        const bool compared = searching[everyLine] || wordLine;
+        if (compared && asked.contains(line)) {
+            waiting = line;
+            waits[wordLines] = searching[wordLines] && wordLine;
+            waits[everyLine] = searching[everyLine];
+        }
+        wordLine = !wordLine;
         return true;
     });
-    // The hint of the word at line m is line m + 1; past the end of the
-    // file it is empty. insert() replaces: the later hint wins.
-    const std::size_t count = lines.size();
-    wordLines_.reserve(qsizetype(count / 2 + 1));
-    everyLine_.reserve(qsizetype(count));
-    auto hintAfter = [&](std::size_t m) { return m + 1 < count ? lines[m + 1] : QByteArrayView(); };
-    for (std::size_t m = 0; m < count && !lines[m].isEmpty(); m += 2) wordLines_.insert(lines[m], hintAfter(m));
-    for (std::size_t m = 0; m < count && !lines[m].isEmpty(); ++m) everyLine_.insert(lines[m], hintAfter(m));
+    giveHint(QByteArrayView()); // a word on the last line: an empty hint
+    return found;
 }
 
-std::optional<QString> HintFile::hint(QStringView word, HintRule rule) const {
-    const QByteArray bytes = fileSpelling(word);
-    if (bytes.isEmpty()) return std::nullopt;
-    const QHash<QByteArrayView, QByteArrayView> &hints = rule == HintRule::WordLines ? wordLines_ : everyLine_;
-    const auto found = hints.constFind(bytes);
-    if (found == hints.cend()) return std::nullopt;
-    return decode1252(*found);
+} // namespace
+
+QList<QByteArrayView> listItems(QByteArrayView list) {
+    QList<QByteArrayView> items;
+    forEachListItem(list, [&items](QByteArrayView item) { items.append(item); });
+    return items;
 }
 
 QString markerListPath(MarkerList which) {
@@ -115,19 +168,37 @@ QString markerListPath(MarkerList which) {
 
 QString hintFilePath() { return QStringLiteral("infosouris.txt"); }
 
+MarkerTables::MarkerTables(const MarkerFiles &files, const QStringList &words) {
+    QList<QByteArray> spellings; // of `words`, in their order
+    for (const QString &word : words) spellings.append(fileSpelling(word));
+    const AskedWords asked(spellings);
+    if (asked.isEmpty()) return;
+
+    // Lists of some 400,000 words: the six passes run side by side.
+    std::vector<std::future<QSet<QByteArrayView>>> listing;
+    for (const QByteArray &list : files.lists) {
+        const auto policy = list.isEmpty() ? std::launch::deferred : std::launch::async; // no thread for nothing
+        listing.push_back(std::async(policy, findListed, QByteArrayView(list), std::cref(asked)));
+    }
+    const FoundHints hints = findHints(files.hints, asked);
+    QSet<QByteArrayView> listed[kMarkerLists];
+    for (int k = 0; k < kMarkerLists; ++k) listed[k] = listing[std::size_t(k)].get();
+
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QByteArray &bytes = spellings[i];
+        const MarkerFlags markers{listed[0].contains(bytes), listed[1].contains(bytes), listed[2].contains(bytes),
+                                  listed[3].contains(bytes), listed[4].contains(bytes)};
+        for (int rule = 0; rule < 2; ++rule) {
+            const auto hint = hints[rule].constFind(bytes);
+            WordInfo info{markers, std::nullopt};
+            if (hint != hints[rule].cend()) info.hint = decode1252(*hint);
+            words_[rule].insert(words[i], info);
+        }
+    }
+}
+
 WordInfo MarkerTables::lookUp(QStringView word, HintRule rule) const {
-    auto in = [&](MarkerList l) {
-        const auto &list = lists[int(l)];
-        return list && list->contains(word);
-    };
-    WordInfo info;
-    info.markers.ods5 = in(MarkerList::Ods5);
-    info.markers.ods6 = in(MarkerList::Ods6);
-    info.markers.ods7 = in(MarkerList::Ods7);
-    info.markers.vbi = in(MarkerList::Vbi);
-    info.markers.inv = in(MarkerList::Inv);
-    if (hints) info.hint = hints->hint(word, rule);
-    return info;
+    return words_[int(rule)].value(word.toString());
 }
 
 MarkerFlags MarkerTables::markersOf(QStringView word) const { return lookUp(word, HintRule::WordLines).markers; }
@@ -149,8 +220,6 @@ constexpr qint64 kSettleNs = 2'000'000'000;
 MarkerLibrary::MarkerLibrary(QString folder) {
     for (int k = 0; k < kFiles; ++k)
         files_[k].path = joinPath(folder, k == kMarkerLists ? hintFilePath() : markerListPath(MarkerList(k)));
-    for (auto &list : current_.lists) list = std::make_shared<const WordList>();
-    current_.hints = std::make_shared<const HintFile>();
 }
 
 MarkerLibrary::Stamp MarkerLibrary::stampOf(const QString &path) {
@@ -166,8 +235,8 @@ MarkerLibrary::Stamp MarkerLibrary::stampOf(const QString &path) {
     return s;
 }
 
-// Reads file k again and replaces its table. Touches file k's entries
-// only, so the files can be read side by side.
+// Reads file k again. Touches file k's entries only, so the files can be
+// read side by side.
 void MarkerLibrary::reread(int k, const Stamp &before) {
     File &file = files_[k];
     const qint64 readAtNs = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
@@ -181,15 +250,11 @@ void MarkerLibrary::reread(int k, const Stamp &before) {
     file.stamp = stampOf(file.path);
     file.settled = file.stamp == before && readAtNs - file.stamp.mtimeNs > kSettleNs;
     file.read = true;
-    if (k == kMarkerLists)
-        current_.hints = std::make_shared<const HintFile>(std::move(bytes));
-    else
-        current_.lists[k] = std::make_shared<const WordList>(std::move(bytes));
+    bytesOf(k) = std::move(bytes);
 }
 
-MarkerTables MarkerLibrary::tables() {
-    // Five lists of some 400,000 words take a while to put into their
-    // sets: the changed files are read each by its own thread.
+MarkerTables MarkerLibrary::tables(const QStringList &words) {
+    // The changed files are read each by its own thread.
     std::vector<std::future<void>> reading;
     for (int k = 0; k < kFiles; ++k) {
         const Stamp now = stampOf(files_[k].path);
@@ -199,7 +264,7 @@ MarkerTables MarkerLibrary::tables() {
     }
     for (std::future<void> &done : reading) done.get();
     lastReads_ = int(reading.size());
-    return current_;
+    return MarkerTables(bytes_, words);
 }
 
 } // namespace tv

@@ -7,17 +7,19 @@
 // (vbi.txt) and invariable words (inv.txt). infosouris.txt gives some words
 // a hint: pairs of lines, a word line then its hint line.
 //
-// The way in: MarkerLibrary::tables() before each correction, then
-// MarkerTables::lookUp() for each word the correction shows.
+// The way in: MarkerLibrary::tables(words) before each correction, with
+// every word the correction may show, then MarkerTables::lookUp() for each
+// of them. A correction shows a few dozen words: each file is searched for
+// those words alone, in one pass over its bytes, and nothing else is kept.
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
-#include <QSet>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
-#include <memory>
 #include <optional>
 
 namespace tv {
@@ -49,44 +51,23 @@ enum class HintRule {
     EveryLine,
 };
 
-// One dictionary list. It is read item by item (a comma or a line end ends
-// an item, a quoted item loses its quotes) and its first empty item, a
-// blank line for instance, ends it: the words after it are never found.
-class WordList {
-public:
-    WordList() = default;
-    explicit WordList(QByteArray bytes);
-    // Not copied: the set holds views of the bytes.
-    WordList(const WordList &) = delete;
-    WordList &operator=(const WordList &) = delete;
-
-    // Exact comparison: same characters, case counts. An empty word is never found.
-    bool contains(QStringView word) const;
-    // How many different words the list holds.
-    qsizetype size() const { return words_.size(); }
-
-private:
-    QByteArray bytes_;           // the file as read (Windows-1252)
-    QSet<QByteArrayView> words_; // views of bytes_
+// The six files' bytes (Windows-1252), as read at one moment; a missing
+// file is empty.
+//
+// A dictionary list is read item by item (a comma or a line end ends an
+// item, a quoted item loses its quotes) and its first empty item, a blank
+// line for instance, ends it: the words after it are never found. Words
+// compare exactly: same characters, case counts.
+//
+// In the hint file, the hint of a word is the line after it (empty past the
+// end of the file); when a word occurs twice, the later hint wins.
+struct MarkerFiles {
+    QByteArray lists[kMarkerLists]; // in the order of MarkerList
+    QByteArray hints;
 };
 
-// The hint file: each word's hint under each rule. When a word occurs
-// twice, the later hint wins; a word on the file's last line has an empty hint.
-class HintFile {
-public:
-    HintFile() = default;
-    explicit HintFile(QByteArray bytes);
-    HintFile(const HintFile &) = delete;
-    HintFile &operator=(const HintFile &) = delete;
-
-    // Set when the word has a hint (possibly empty).
-    std::optional<QString> hint(QStringView word, HintRule rule) const;
-
-private:
-    QByteArray bytes_;
-    // Word line -> hint line, both views of bytes_.
-    QHash<QByteArrayView, QByteArrayView> wordLines_, everyLine_;
-};
+// The items of a dictionary list, in order, up to its end.
+QList<QByteArrayView> listItems(QByteArrayView list);
 
 // What the files say about one word.
 struct WordInfo {
@@ -94,15 +75,23 @@ struct WordInfo {
     std::optional<QString> hint; // set when the word has a hint (possibly empty)
 };
 
-// The six files as read at one moment. Cheap to copy (shared, immutable);
-// a default one holds no word.
-struct MarkerTables {
-    std::shared_ptr<const WordList> lists[kMarkerLists];
-    std::shared_ptr<const HintFile> hints;
+// What the files say about the words a correction asked for. Only those
+// words are known: any other word gets no marker and no hint. A default
+// one knows no word.
+class MarkerTables {
+public:
+    MarkerTables() = default;
+    // Searches each file for `words` in one pass over its bytes, the six
+    // files side by side. An empty word, or one the code page cannot
+    // hold, is in no file.
+    MarkerTables(const MarkerFiles &files, const QStringList &words);
 
     WordInfo lookUp(QStringView word, HintRule rule) const;
     MarkerFlags markersOf(QStringView word) const;
     std::optional<QString> hintOf(QStringView word, HintRule rule) const;
+
+private:
+    QHash<QString, WordInfo> words_[2]; // by HintRule: the asked words
 };
 
 // The six files of a data folder, read again only when they change, so
@@ -114,8 +103,9 @@ public:
     // `folder`: the data folder (empty: the current folder).
     explicit MarkerLibrary(QString folder = QString());
 
-    // The tables as the files are now. Never fails.
-    MarkerTables tables();
+    // What the files, as they are now, say about `words`: every word the
+    // correction may show. Never fails.
+    MarkerTables tables(const QStringList &words);
     // How many files the last call to tables() read again (for tests).
     int lastReads() const { return lastReads_; }
 
@@ -138,10 +128,11 @@ private:
     };
     static constexpr int kFiles = kMarkerLists + 1; // the five lists, then the hint file
     static Stamp stampOf(const QString &path);
+    QByteArray &bytesOf(int k) { return k == kMarkerLists ? bytes_.hints : bytes_.lists[k]; }
     void reread(int k, const Stamp &before);
 
     File files_[kFiles];
-    MarkerTables current_;
+    MarkerFiles bytes_;
     int lastReads_ = 0;
 };
 

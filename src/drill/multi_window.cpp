@@ -148,7 +148,7 @@ void Multi::corrigerserie() {
     in.tempsserie = tempsserie;
     in.seriesfaites = seriesfaites;
     in.nbmots = nbmots;
-    applyCorrection(tv::corrigerserie(in, pool, motsrates, markers_.tables()));
+    applyCorrection(tv::corrigerserie(in, pool, motsrates, markers_.tables(pageWords(in, pool))));
 }
 
 void Multi::applyCorrection(const MultiCorrection &c) {

@@ -165,7 +165,11 @@ void Form1::corrigerserie() {
     in.restant = restant;
     in.tempsserie = tempsserie;
     in.seriesfaites = seriesfaites;
-    const SingleCorrection c = tv::corrigerserie(in, pool, failed, markers_.tables());
+    // The markers and hints are those of the expected words.
+    QStringList expected;
+    for (int a : affiches)
+        if (a >= 0 && a < pool.nbtirages()) expected << pool.sol(a);
+    const SingleCorrection c = tv::corrigerserie(in, pool, failed, markers_.tables(expected));
     applyCorrection(c);
 }
 

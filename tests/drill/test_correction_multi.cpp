@@ -307,8 +307,8 @@ private slots:
         MarkerLibrary library(dir.path());
         const Pool pool = makePool({"ABR;BAR;BRA", "AET;ETA;TEA;THE", "ABR;BAR;BRA"});
         // BRA shown twice (row 0 typed, row 2 missed); ZZZ typed past row 0's solutions
-        const MultiCorrection c = corrigerserie(inputFor(pool, {{"BRA", "BAR", "ZZZ"}, {"", "", ""}, {"BAR"}}),
-                                                pool, MissedWords{}, library.tables());
+        const MultiCorrectionInput in = inputFor(pool, {{"BRA", "BAR", "ZZZ"}, {"", "", ""}, {"BAR"}});
+        const MultiCorrection c = corrigerserie(in, pool, MissedWords{}, library.tables(pageWords(in, pool)));
         MarkerFlags bra;
         bra.ods5 = bra.inv = true;
         MarkerFlags inv;
@@ -329,7 +329,8 @@ private slots:
         // missing files: nothing marked, the page judged all the same
         QTemporaryDir bare;
         MarkerLibrary none(bare.path());
-        const MultiCorrection n = corrigerserie(inputFor(pool, {{"BRA", "BAR"}}), pool, MissedWords{}, none.tables());
+        const MultiCorrectionInput two = inputFor(pool, {{"BRA", "BAR"}});
+        const MultiCorrection n = corrigerserie(two, pool, MissedWords{}, none.tables(pageWords(two, pool)));
         QCOMPARE(n.boxes[0].markers, MarkerFlags{});
         QVERIFY(!n.boxes[1].hint);
         QCOMPARE(n.score, "1/3");

@@ -333,8 +333,9 @@ private slots:
         write("infosouris.txt", "LATRINE\r\nlieu d'aisances\r\nCABA\r\nune lettre de trop\r\n");
         MarkerLibrary library(dir.path());
         const Pool pool = makePool(kThree);
+        const MarkerTables tables = library.tables({pool.sol(0), pool.sol(1), pool.sol(2)}); // the expected words
         const SingleCorrection c =
-            corrigerserie(inputFor(pool, {"SATINER", "LATRIN", ""}), pool, FailedLines{}, library.tables());
+            corrigerserie(inputFor(pool, {"SATINER", "LATRIN", ""}), pool, FailedLines{}, tables);
         MarkerFlags satiner;
         satiner.ods5 = satiner.inv = true;
         MarkerFlags caba;

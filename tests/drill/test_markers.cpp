@@ -1,6 +1,7 @@
 // Dictionary lists and hints: the item rules of a list, the two hint
 // searches, and the file cache that must see every edit.
 
+#include "common/cp1252.h"
 #include "common/items.h"
 #include "common/linefile.h"
 #include "drill/markers.h"
@@ -50,6 +51,20 @@ QString hintFromLines(const QStringList &lines, const QString &word, HintRule ru
 }
 
 QString shown(const std::optional<QString> &h) { return h ? *h : QString("<none>"); }
+
+// What a dictionary list (the first) and a hint file, given by their bytes, say about `words`.
+MarkerTables tablesOf(const QByteArray &list, const QByteArray &hints, const QStringList &words) {
+    MarkerFiles files;
+    files.lists[0] = list;
+    files.hints = hints;
+    return MarkerTables(files, words);
+}
+
+QStringList itemsRead(const QByteArray &list) {
+    QStringList items;
+    for (QByteArrayView item : listItems(list)) items.append(decode1252(item));
+    return items;
+}
 
 // `count` items of 1 to 12 letters (some quoted, some holding a quote, as
 // `quotes` says), each ended by a delimiter drawn from `delimiters`; with
@@ -132,8 +147,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, word);
         QFETCH(bool, found);
-        const WordList list(bytes);
-        QCOMPARE(list.contains(word), found);
+        QCOMPARE(tablesOf(bytes, {}, {word}).markersOf(word).ods5, found);
     }
 
     // Generated lists hold exactly the items of the program's item reading,
@@ -165,8 +179,8 @@ private slots:
         const QStringList items = itemsOf(bytes);
         if (emptyAt >= 0) QVERIFY(items.size() < count);
         const QSet<QString> held(items.begin(), items.end());
-        const WordList list(bytes);
-        QCOMPARE(list.size(), held.size());
+        const QStringList read = itemsRead(bytes);
+        QCOMPARE(QSet<QString>(read.begin(), read.end()), held);
         // Every word of up to five of the letters, with and without quotes:
         // the items and many that are not.
         QStringList words(held.begin(), held.end());
@@ -176,7 +190,8 @@ private slots:
             for (int k = 0, len = 1 + int(rng.bounded(5)); k < len; ++k) w += QChar('A' + rng.bounded(5));
             words << w << '"' + w + '"' << w + '"';
         }
-        for (const QString &w : words) QVERIFY2(list.contains(w) == held.contains(w), qPrintable(w));
+        const MarkerTables t = tablesOf(bytes, {}, words);
+        for (const QString &w : words) QVERIFY2(t.markersOf(w).ods5 == held.contains(w), qPrintable(w));
     }
 
     // The list's items are those of the program's item reading, up to the
@@ -189,11 +204,11 @@ private slots:
             expected.append(item);
         }
         QCOMPARE(expected, (QStringList{"A", "B C", "D", "E", "F", "G", "H\""}));
-        const WordList list(bytes);
-        QCOMPARE(list.size(), expected.size());
-        for (const QString &w : expected) QVERIFY2(list.contains(w), qPrintable(w));
-        QVERIFY(!list.contains(u"I"));
-        QVERIFY(!list.contains(u"J"));
+        QCOMPARE(itemsRead(bytes), expected);
+        const MarkerTables t = tablesOf(bytes, {}, expected + QStringList{"I", "J"});
+        for (const QString &w : expected) QVERIFY2(t.markersOf(w).ods5, qPrintable(w));
+        QVERIFY(!t.markersOf(u"I").ods5);
+        QVERIFY(!t.markersOf(u"J").ods5);
     }
 
     void hints_data() {
@@ -223,9 +238,9 @@ private slots:
         QFETCH(QString, word);
         QFETCH(QString, single);
         QFETCH(QString, multi);
-        const HintFile file(bytes);
-        QCOMPARE(shown(file.hint(word, HintRule::WordLines)), single);
-        QCOMPARE(shown(file.hint(word, HintRule::EveryLine)), multi);
+        const MarkerTables t = tablesOf({}, bytes, {word});
+        QCOMPARE(shown(t.hintOf(word, HintRule::WordLines)), single);
+        QCOMPARE(shown(t.hintOf(word, HintRule::EveryLine)), multi);
     }
 
     // Generated hint files give each word the hint that the lines give it.
@@ -259,22 +274,22 @@ private slots:
             bytes += (i == emptyHintAt ? QByteArray() : rng.bounded(3) ? "h" + word() : word()) + lineEnd;
         }
         bytes += word(); // a last word line without a hint line
-        const HintFile file(bytes);
         QStringList words;
         for (int i = 0; i < 400; ++i) words << QString::fromLatin1(word()) << "h" + QString::fromLatin1(word());
+        const MarkerTables t = tablesOf({}, bytes, words);
         const QStringList lines = splitLines(bytes);
         for (const QString &w : words) {
             const QString single = hintFromLines(lines, w, HintRule::WordLines);
             const QString multi = hintFromLines(lines, w, HintRule::EveryLine);
-            QCOMPARE(shown(file.hint(w, HintRule::WordLines)), single);
-            QCOMPARE(shown(file.hint(w, HintRule::EveryLine)), multi);
+            QCOMPARE(shown(t.hintOf(w, HintRule::WordLines)), single);
+            QCOMPARE(shown(t.hintOf(w, HintRule::EveryLine)), multi);
         }
     }
 
     void missingFilesAreEmpty() {
         QTemporaryDir dir;
         MarkerLibrary library(dir.path());
-        const MarkerTables t = library.tables();
+        const MarkerTables t = library.tables({"MOT"});
         QCOMPARE(t.markersOf(u"MOT"), MarkerFlags{});
         QVERIFY(!t.hintOf(u"MOT", HintRule::WordLines));
     }
@@ -288,7 +303,7 @@ private slots:
         QVERIFY(writeFile(dir.filePath("listes/vbi.txt"), "VBI\r\nTOUS\r\n"));
         QVERIFY(writeFile(dir.filePath("listes/inv.txt"), "INV\r\nTOUS\r\nCINQ\r\n"));
         MarkerLibrary library(dir.path());
-        const MarkerTables t = library.tables();
+        const MarkerTables t = library.tables({"TOUS", "CINQ", "SIX", "SEPT", "VBI"});
         QCOMPARE(t.markersOf(u"TOUS"), (MarkerFlags{true, true, true, true, true}));
         QCOMPARE(t.markersOf(u"CINQ"), (MarkerFlags{true, false, false, false, true}));
         QCOMPARE(t.markersOf(u"SIX"), (MarkerFlags{false, true, false, false, false}));
@@ -306,22 +321,22 @@ private slots:
         QVERIFY(writeFile(ods5, "ABC\r\n", 3600));
         QVERIFY(writeFile(infos, "ABC\r\nun\r\n", 3600));
         MarkerLibrary library(dir.path());
-        QVERIFY(library.tables().markersOf(u"ABC").ods5);
+        QVERIFY(library.tables({"ABC"}).markersOf(u"ABC").ods5);
         QCOMPARE(library.lastReads(), 6);
-        QVERIFY(library.tables().markersOf(u"ABC").ods5);
+        QVERIFY(library.tables({"ABC"}).markersOf(u"ABC").ods5);
         QCOMPARE(library.lastReads(), 0);
 
         QVERIFY(writeFile(ods5, "ABD\r\n")); // same size, written now
         QVERIFY(writeFile(infos, "ABC\r\ndeux\r\n"));
-        MarkerTables t = library.tables();
+        MarkerTables t = library.tables({"ABC", "ABD"});
         QVERIFY(!t.markersOf(u"ABC").ods5);
         QVERIFY(t.markersOf(u"ABD").ods5);
         QCOMPARE(*t.hintOf(u"ABC", HintRule::WordLines), QString("deux"));
         QVERIFY(writeFile(ods5, "ABE\r\n"));
-        QVERIFY(library.tables().markersOf(u"ABE").ods5);
+        QVERIFY(library.tables({"ABE"}).markersOf(u"ABE").ods5);
 
         QVERIFY(QFile::remove(ods5));
-        t = library.tables();
+        t = library.tables({"ABE", "ABC"});
         QCOMPARE(t.markersOf(u"ABE"), MarkerFlags{});
         QVERIFY(t.hintOf(u"ABC", HintRule::EveryLine));
     }
@@ -340,7 +355,8 @@ private slots:
         for (int i = 0; i < 40000; ++i) hints += "MOT" + QByteArray::number(i) + "\r\nindice " + QByteArray::number(i) + "\r\n";
         QVERIFY(writeFile(dir.filePath("infosouris.txt"), hints));
         MarkerLibrary library(dir.path());
-        const MarkerTables t = library.tables();
+        const MarkerTables t =
+            library.tables({"ods6MOT39999", "invMOT0", "vbiMOT40000", "MOT12345", "MOT39999"});
         QCOMPARE(library.lastReads(), 6);
         QCOMPARE(t.markersOf(u"ods6MOT39999"), (MarkerFlags{false, true, false, false, false}));
         QCOMPARE(t.markersOf(u"invMOT0"), (MarkerFlags{false, false, false, false, true}));
@@ -380,7 +396,7 @@ private slots:
         QVERIFY(writeFile(dir.filePath("infosouris.txt"), "MOT\r\nancien\r\nX\r\nAUTRE\r\nMOT\r\nnouveau\r\n", 3600));
         MarkerLibrary library(dir.path());
         for (int reads : {6, 0}) {
-            const MarkerTables t = library.tables();
+            const MarkerTables t = library.tables({word});
             QCOMPARE(library.lastReads(), reads);
             QCOMPARE(t.markersOf(word), markers);
             QCOMPARE(shown(t.hintOf(word, HintRule::WordLines)), single);
@@ -397,10 +413,10 @@ private slots:
         QVERIFY(writeFile(dir.filePath("listes/ods5.txt"), "ABC\r\n", 3600));
         QVERIFY(writeFile(ods6, "ABC\r\n", 3600));
         MarkerLibrary library(dir.path());
-        const MarkerTables before = library.tables();
+        const MarkerTables before = library.tables({"ABC"});
         QCOMPARE(before.markersOf(u"ABC"), (MarkerFlags{true, true, false, false, false}));
         QVERIFY(writeFile(ods6, "ABD\r\n"));
-        const MarkerTables t = library.tables();
+        const MarkerTables t = library.tables({"ABC", "ABD", "ABE"});
         QCOMPARE(library.lastReads(), 1);
         QCOMPARE(t.markersOf(u"ABC"), (MarkerFlags{true, false, false, false, false}));
         QCOMPARE(t.markersOf(u"ABD"), (MarkerFlags{false, true, false, false, false}));
@@ -421,7 +437,7 @@ private slots:
         MarkerTables t;
         {
             MarkerLibrary library(dir.path());
-            t = library.tables();
+            t = library.tables({"MOT7", "MOT199999", "MOT200000", "MOT10", "MOT11"});
             QCOMPARE(library.lastReads(), 6);
         }
         const MarkerFlags all{true, true, true, true, true};
@@ -439,9 +455,9 @@ private slots:
         const QString infos = dir.filePath("infosouris.txt");
         QVERIFY(writeFile(infos, "A\r\na\r\nB\r\nb\r\n"));
         MarkerLibrary library(dir.path());
-        QVERIFY(library.tables().hintOf(u"B", HintRule::WordLines));
+        QVERIFY(library.tables({"B"}).hintOf(u"B", HintRule::WordLines));
         QVERIFY(writeFile(infos, "A\r\n"));
-        const MarkerTables t = library.tables();
+        const MarkerTables t = library.tables({"A", "B"});
         QVERIFY(!t.hintOf(u"B", HintRule::WordLines));
         QCOMPARE(*t.hintOf(u"A", HintRule::WordLines), QString());
     }
