@@ -56,13 +56,7 @@ bool lisible(const QString &path, QString *error) {
 
 } // namespace
 
-void Form3::substituerPolices() {
-    QFont::insertSubstitution(QStringLiteral("Constantia"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-}
-
 Form3::Form3(Reglages &reglages, QWidget *parent) : FormBase(parent), reglages_(reglages) {
-    substituerPolices();
     terminer = [] { QCoreApplication::quit(); };
     build();
     brancherFenetresMenu(*this, reglages_);

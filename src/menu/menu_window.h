@@ -40,11 +40,6 @@ public:
     explicit Form3(Reglages &reglages, QWidget *parent = nullptr);
     ~Form3() override;
 
-    // The fonts the menu and the start-up window ask for that Linux lacks,
-    // drawn in families of close widths ("Constantia" in Liberation Serif,
-    // "MS Sans Serif" in Liberation Sans) so that titles and captions keep
-    // their designed room. The controls keep the names they ask for.
-    static void substituerPolices();
 
     // The menu's public variables, read by the drill windows and the
     // other windows.

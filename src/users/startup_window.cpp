@@ -19,7 +19,6 @@ QString u8(const char *s) { return QString::fromUtf8(s); }
 
 Form2::Form2(Form3 &menu, QWidget *parent) : FormBase(parent), menu_(menu) {
     terminer = [] { QCoreApplication::quit(); };
-    Form3::substituerPolices();
     setObjectName("Form2");
     setWindowTitle(u8("Bienvenue :o)"));
     resize(tw(8085), tw(kClientHeight));

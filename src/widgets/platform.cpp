@@ -141,9 +141,13 @@ namespace {
 // letter in the drill windows' boxes, and Verdana and Lucida Sans would
 // look the same. Each name gets a face of its own, of a width near the
 // font it stands for (packages in tools/install-deps.sh). A machine that
-// has the font itself uses it.
+// has the font itself uses it. "Constantia" and "MS Sans Serif" (the menu,
+// the start-up and options windows) are drawn in families of close widths
+// so that titles and captions keep their designed room.
 void useFontStandIns() {
     static const bool done = [] {
+        QFont::insertSubstitution(QStringLiteral("Constantia"), QStringLiteral("Liberation Serif"));
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
         QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans Condensed"));
         QFont::insertSubstitution(QStringLiteral("Lucida Sans"), QStringLiteral("Cantarell"));
         QFont::insertSubstitution(QStringLiteral("Georgia"), QStringLiteral("Caladea"));
