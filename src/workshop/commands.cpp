@@ -381,6 +381,7 @@ bool readsReference(Command c) {
 
 Lines splitLines(QByteArrayView bytes) {
     Lines lines;
+    lines.reserve(static_cast<size_t>(bytes.size() / 8)); // word lists have short lines; more makes it grow
     const char *p = bytes.data();
     const char *const end = p + bytes.size();
     // The next LF at or after p (or the end), kept while it lies ahead, so
