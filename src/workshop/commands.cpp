@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace workshop {
@@ -275,8 +276,8 @@ QByteArray qrnInv(const Lines &source, Size size, const Lines &reference) {
 }
 
 // The two filters that drop lines compare a key of each source line with
-// parts of the reference lines. A key is a text and a tag (a count, a
-// length): a part holds a key when both are equal.
+// parts of the reference lines. A key is a tag (a count, a length) and a
+// text: a part holds a key when both are equal.
 using Key = std::pair<size_t, QByteArrayView>;
 
 // The source lines less those whose key a reference part holds.
