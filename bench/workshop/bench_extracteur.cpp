@@ -40,6 +40,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 using workshop::Command;
 
 namespace {
@@ -151,8 +153,12 @@ bool sameAsTool(const Case &c) {
     return true;
 }
 
+// The time of f, started with nothing waiting to be written to the disk:
+// each measure replaces files and syncs them, and a sync also waits for what
+// the measure before it left to write.
 template <class F>
 double seconds(F f) {
+    sync();
     const auto start = std::chrono::steady_clock::now();
     f();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
