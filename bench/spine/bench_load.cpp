@@ -1,12 +1,20 @@
 // Time to load a list and show its first series, for the two drill windows,
 // each beside the time to read the same file's bytes and split them into
-// lines (tv::readBytes + tv::splitLines) measured in the same run.
+// lines (tv::readBytes + tv::splitLines), taken in the same iterations so
+// that both see the same load of the machine.
 //
 // Lists are generated into a temporary data folder (the current folder):
 //   15,000 lines "DRAW;WORD" and 1,000,000 lines "DRAW;WORD" for Form1,
 //   10,000 lines "DRAW;W1;W2;W3;W4;W5" for Multi,
-// Windows-1252 with CR LF. Each figure is the median (and minimum) of
-// several runs, after one unmeasured warm-up run.
+// Windows-1252 with CR LF; and two tiny lists, for the part of commencer
+// that does not depend on the list's length (fonts, marker pictures, the
+// first series' boxes and clocks).
+//
+// Each figure is the median of several repetitions, after one unmeasured
+// load. Counters:
+//   read_ms   the baseline, per iteration
+//   x_read    the load's time over the baseline's (target: at most 2 for
+//             the three large lists)
 //
 // The peak memory of the 1,000,000-line load is measured in child processes
 // (this program run again with --peak), so that nothing else in this run
@@ -23,14 +31,15 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <random>
 #include <vector>
 
@@ -87,35 +96,13 @@ bool writeFile(const QString &path, const QByteArray &bytes) {
 
 // ---- measuring -----------------------------------------------------------------
 
-struct Timing {
-    double median = 0;
-    double min = 0;
-};
+constexpr int kRepetitions = 7;
 
-Timing summarise(std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    const size_t n = ms.size();
-    const double med = n % 2 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2;
-    return {med, ms.front()};
-}
-
-// Runs `baseline` and `subject` alternately, `runs` times each after one
-// warm-up of each, so both see the same cache and machine state.
-std::pair<Timing, Timing> measurePair(int runs, const std::function<void()> &baseline,
-                                      const std::function<void()> &subject) {
-    baseline();
-    subject();
-    std::vector<double> b, s;
-    QElapsedTimer t;
-    for (int i = 0; i < runs; ++i) {
-        t.start();
-        baseline();
-        b.push_back(t.nsecsElapsed() / 1e6);
-        t.start();
-        subject();
-        s.push_back(t.nsecsElapsed() / 1e6);
-    }
-    return {summarise(b), summarise(s)};
+template <class F>
+double seconds(F f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 long statusKb(const char *field) {
@@ -127,9 +114,6 @@ long statusKb(const char *field) {
     return -1;
 }
 
-// Sink so the compiler keeps the baseline's work.
-volatile qsizetype g_sink = 0;
-
 void baselineRead(const QString &path) {
     QByteArray bytes;
     if (!readBytes(path, bytes)) {
@@ -137,7 +121,7 @@ void baselineRead(const QString &path) {
         std::exit(1);
     }
     const QStringList lines = splitLines(bytes);
-    g_sink = g_sink + lines.size();
+    benchmark::DoNotOptimize(lines.constData());
 }
 
 template <class W>
@@ -149,11 +133,21 @@ void load(W &w, const QString &fichier) {
     }
 }
 
-void printRow(const char *what, int runs, const Timing &base, const Timing &subj) {
-    const double ratio = subj.median / base.median;
-    std::printf("%-34s %10.2f ms (min %9.2f) | baseline %9.2f ms (min %9.2f) | ratio %5.2fx  target <= 2x: %s  [%d runs]\n",
-                what, subj.median, subj.min, base.median, base.min, ratio, ratio <= 2.0 ? "met" : "MISSED",
-                runs);
+// Each iteration reads and splits the list (the baseline), then loads it
+// into the window.
+template <class W>
+void loadBesideRead(benchmark::State &state, W *window, const QString &fichier) {
+    baselineRead(dataPath(fichier));
+    load(*window, fichier);
+    double reads = 0, loads = 0;
+    for (auto _ : state) {
+        reads += seconds([&] { baselineRead(dataPath(fichier)); });
+        const double t = seconds([&] { load(*window, fichier); });
+        state.SetIterationTime(t);
+        loads += t;
+    }
+    state.counters["read_ms"] = benchmark::Counter(reads * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["x_read"] = reads > 0 ? loads / reads : 0;
 }
 
 // ---- the data folder -------------------------------------------------------
@@ -200,6 +194,13 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == QLatin1String("--peak")) return peakChild(args[2], args[3]);
+    const bool profile = args.size() >= 3 && args[1] == QLatin1String("--profile");
+    // Counters in columns, unless the command line says otherwise.
+    std::vector<char *> options{argv[0], const_cast<char *>("--benchmark_counters_tabular=true")};
+    if (!profile) options.insert(options.end(), argv + 1, argv + argc);
+    int count = int(options.size());
+    benchmark::Initialize(&count, options.data());
+    if (benchmark::ReportUnrecognizedArguments(count, options.data())) return 1;
 
     QTemporaryDir dir;
     if (!dir.isValid()) return 1;
@@ -217,7 +218,7 @@ int main(int argc, char **argv) {
     std::printf("Lists: 15,000 lines (%lld bytes), 10,000 five-column lines (%lld bytes), 1,000,000 lines (%lld bytes)\n",
                 QFile(dataPath(f15k)).size(), QFile(dataPath(f10k)).size(), QFile(dataPath(f1m)).size());
     std::printf("Baseline: tv::readBytes + tv::splitLines of the same file (bytes read and decoded into lines).\n");
-    std::printf("Figures: median of the runs (minimum in brackets), after one warm-up.\n\n");
+    std::fflush(stdout);
 
     Reglages reglages = Reglages::newUser();
     reglages.affecterechantillons(reglages.nbechantillon);
@@ -226,7 +227,7 @@ int main(int argc, char **argv) {
     Form1 form1(reglages, host);
     Multi multi(reglages, host);
 
-    if (args.size() >= 3 && args[1] == QLatin1String("--profile")) {
+    if (profile) {
         const int runs = args.size() > 3 ? args[3].toInt() : 20;
         for (int i = 0; i < runs; ++i) {
             if (args[2] == QLatin1String("form1-15k")) load(form1, f15k);
@@ -239,32 +240,17 @@ int main(int argc, char **argv) {
         return 0;
     }
 
-    {
-        const int runs = 15;
-        auto [b, s] = measurePair(runs, [&] { baselineRead(dataPath(f15k)); }, [&] { load(form1, f15k); });
-        printRow("Form1 commencer, 15,000 lines", runs, b, s);
-    }
-    {
-        const int runs = 15;
-        auto [b, s] = measurePair(runs, [&] { baselineRead(dataPath(f10k)); }, [&] { load(multi, f10k); });
-        printRow("Multi commencer, 10,000 x 5 lines", runs, b, s);
-    }
-    {
-        const int runs = 7;
-        auto [b, s] = measurePair(runs, [&] { baselineRead(dataPath(f1m)); }, [&] { load(form1, f1m); });
-        printRow("Form1 commencer, 1,000,000 lines", runs, b, s);
-    }
-
-    // What commencer costs whatever the list's length: the window's own
-    // work (fonts, marker pictures, the first series' boxes and clocks).
-    {
-        const int runs = 15;
-        auto [b1, s1] = measurePair(runs, [&] { baselineRead(dataPath(f30)); }, [&] { load(form1, f30); });
-        auto [b2, s2] = measurePair(runs, [&] { baselineRead(dataPath(f10)); }, [&] { load(multi, f10); });
-        std::printf("\nFixed part of commencer (window work), on tiny lists, for reference:\n");
-        std::printf("  Form1, 30 lines      %7.3f ms (baseline %7.3f ms)\n", s1.median, b1.median);
-        std::printf("  Multi, 10 x 5 lines  %7.3f ms (baseline %7.3f ms)\n", s2.median, b2.median);
-    }
+    auto repeated = [](benchmark::internal::Benchmark *b) {
+        b->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+    };
+    repeated(benchmark::RegisterBenchmark("Form1 commencer, 15,000 lines", loadBesideRead<Form1>, &form1, f15k));
+    repeated(benchmark::RegisterBenchmark("Multi commencer, 10,000 x 5 lines", loadBesideRead<Multi>, &multi, f10k));
+    repeated(benchmark::RegisterBenchmark("Form1 commencer, 1,000,000 lines", loadBesideRead<Form1>, &form1, f1m));
+    // What commencer costs whatever the list's length: the window's own work.
+    repeated(benchmark::RegisterBenchmark("Form1 commencer, 30 lines (fixed part)", loadBesideRead<Form1>, &form1, f30));
+    repeated(benchmark::RegisterBenchmark("Multi commencer, 10 x 5 lines (fixed part)", loadBesideRead<Multi>, &multi, f10));
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
 
     const QString self = QCoreApplication::applicationFilePath();
     const QList<long> r = runPeakChild(self, "read", f1m);

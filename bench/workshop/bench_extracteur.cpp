@@ -1,12 +1,26 @@
 // Every workshop command on lists made from Debian's French word list
-// (about 350,000 words in capitals, without accents), each figure beside
-// `cat` of the same file (the I/O floor) and the same job done by standard
-// tools (awk, cut, uniq, split), whose output is also compared with ours.
+// (about 325,000 words in capitals, without accents), each beside its
+// baselines, timed in the same iterations so that all see the same load of
+// the machine:
+//   cat   `cat source > file` through the shell, the I/O floor;
+//   copy  the source read and written back atomically (synced, renamed) in
+//         process, the floor of a program that replaces its outputs safely;
+//   tool  the same job done by a standard tool (awk, cut, uniq, split)
+//         through the shell, as a player would.
+// The time of a row is the whole click ("extracteur": paths checked, files
+// read, command, outputs replaced atomically). Before its first iteration,
+// each command's output is compared with the tool's, byte for byte: a
+// command whose output differs is reported as an error.
 //
-// "extracteur" is a whole click: checking the paths, reading the source (and
-// the reference), the command, and the atomic replacement of the outputs.
-// "work" is the command alone, on lines already in memory. `cat` and the
-// tools are started through the shell, as a player would.
+// Each figure is the median of several repetitions. Counters:
+//   work_ms             the command alone, on lines already in memory
+//   cat_ms, copy_ms,    the baselines, per iteration
+//   tool_ms
+//   x_cat, x_copy,      the click's time over the baseline's (targets: x_copy
+//   x_tool              at most 3, x_tool below 1)
+// Then the three filters against a quarter, a half and the whole of their
+// reference list (quarter_ms, half_ms; the time is the whole's): their time
+// grows with the reference's length, not with source x reference.
 
 #include "common/linefile.h"
 #include "workshop/commands.h"
@@ -17,17 +31,22 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 using workshop::Command;
 
 namespace {
+
+constexpr int kRepetitions = 5;
 
 using Words = std::vector<std::string>;
 
@@ -87,26 +106,6 @@ QByteArray contents(const QString &path) {
     return bytes;
 }
 
-// Median of a few runs, in milliseconds.
-double timeMs(int runs, const std::function<void()> &job) {
-    std::vector<double> t;
-    job(); // warm the caches
-    for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        job();
-        t.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(t.begin(), t.end());
-    return t[t.size() / 2];
-}
-
-double shellMs(int runs, const std::string &command) {
-    const std::string line = "export LC_ALL=C; " + command;
-    return timeMs(runs, [&] {
-        if (std::system(line.c_str()) != 0) std::fprintf(stderr, "failed: %s\n", command.c_str());
-    });
-}
-
 std::string replaced(std::string s, const std::string &from, const std::string &to) {
     for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
     return s;
@@ -126,16 +125,122 @@ struct Case {
     const char *toolName;
 };
 
+// The tool's command line, writing to tool.txt (split: tool.txtaa, ...).
+std::string toolLine(const Case &c, const QString &reference) {
+    std::string tool = c.tool;
+    if (std::string(c.toolName) == "awk") tool = kAwk + tool;
+    return replaced(replaced(replaced(tool, "@IN@", c.source.toStdString()), "@REF@", reference.toStdString()), "@OUT@",
+                    "tool.txt");
+}
+
+bool shell(const std::string &command) { return std::system(("export LC_ALL=C; " + command).c_str()) == 0; }
+
+bool click(const Case &c, const QString &reference) {
+    return workshop::runJob(c.command, c.source, "out.txt", reference).done;
+}
+
+// Whether our output files hold the same bytes as the tool's.
+bool sameAsTool(const Case &c) {
+    QStringList ours{"out.txt"}, tools{"tool.txt"};
+    if (const int parts = workshop::partCount(c.command)) {
+        ours = workshop::partNames(c.source, parts);
+        tools.clear();
+        for (int p = 0; p < parts; ++p) tools << QString("tool.txta") + QChar('a' + p);
+    }
+    for (qsizetype i = 0; i < ours.size(); ++i) {
+        if (contents(ours[i]) != contents(tools[i])) return false;
+    }
+    return true;
+}
+
+// The time of f, started with nothing waiting to be written to the disk:
+// each measure replaces files and syncs them, and a sync also waits for what
+// the measure before it left to write.
+template <class F>
+double seconds(F f) {
+    sync();
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A counter of milliseconds per iteration from a total in seconds.
+benchmark::Counter perIterationMs(double total) {
+    return benchmark::Counter(total * 1e3, benchmark::Counter::kAvgIterations);
+}
+
+// One command: each iteration times the three baselines, the command alone
+// and the whole click.
+void command(benchmark::State &state, const Case &c) {
+    const QByteArray sourceBytes = contents(c.source), referenceBytes = contents(c.reference);
+    const workshop::Lines source = workshop::splitLines(sourceBytes);
+    const workshop::Lines reference = workshop::splitLines(referenceBytes);
+    const std::string tool = toolLine(c, c.reference);
+    const std::string cat = "cat " + c.source.toStdString() + " > cat.txt";
+
+    if (!click(c, c.reference)) state.SkipWithError("the command failed");
+    else if (!shell(tool)) state.SkipWithError("the tool failed");
+    else if (!sameAsTool(c)) state.SkipWithError("the output differs from the tool's");
+
+    double clicks = 0, work = 0, cats = 0, copies = 0, tools = 0;
+    for (auto _ : state) {
+        cats += seconds([&] { shell(cat); });
+        copies += seconds([&] {
+            QByteArray bytes;
+            tv::readBytes(c.source, bytes);
+            tv::writeBytes("copy.txt", bytes);
+        });
+        tools += seconds([&] { shell(tool); });
+        work += seconds([&] {
+            const workshop::Output out = workshop::run(c.command, source, reference);
+            benchmark::DoNotOptimize(out.files.data());
+        });
+        const double t = seconds([&] { click(c, c.reference); });
+        state.SetIterationTime(t);
+        clicks += t;
+    }
+    state.counters["work_ms"] = perIterationMs(work);
+    state.counters["cat_ms"] = perIterationMs(cats);
+    state.counters["copy_ms"] = perIterationMs(copies);
+    state.counters["tool_ms"] = perIterationMs(tools);
+    state.counters["x_cat"] = cats > 0 ? clicks / cats : 0;
+    state.counters["x_copy"] = copies > 0 ? clicks / copies : 0;
+    state.counters["x_tool"] = tools > 0 ? clicks / tools : 0;
+}
+
+// A filter against a quarter, a half and the whole of its reference list.
+void growingReference(benchmark::State &state, const Case &c) {
+    Words full;
+    for (workshop::Line l : workshop::splitLines(contents(c.reference))) full.emplace_back(l);
+    writeList("quarter.txt", Words(full.begin(), full.begin() + full.size() / 4));
+    writeList("half.txt", Words(full.begin(), full.begin() + full.size() / 2));
+    double quarter = 0, half = 0;
+    for (auto _ : state) {
+        quarter += seconds([&] { click(c, "quarter.txt"); });
+        half += seconds([&] { click(c, "half.txt"); });
+        state.SetIterationTime(seconds([&] { click(c, c.reference); }));
+    }
+    state.counters["quarter_ms"] = perIterationMs(quarter);
+    state.counters["half_ms"] = perIterationMs(half);
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
+    // Counters in columns, unless the command line says otherwise.
+    std::vector<char *> args{argv[0], const_cast<char *>("--benchmark_counters_tabular=true")};
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+
     const Words words = frenchWords();
     QTemporaryDir dir;
     QDir::setCurrent(dir.path());
 
     // The lists, each about as long as the word list.
-    Words starred, draws, twoDraws, doubled, backPairs, frontPairs, trios, halfWords;
+    Words starred, draws, twoDraws, doubled, backPairs, frontPairs, trios;
     for (size_t i = 0; i < words.size(); ++i) {
         const std::string &w = words[i];
         starred.push_back(i % 2 ? w + "*" : w);
@@ -152,7 +257,6 @@ int main(int argc, char *argv[]) {
             frontPairs.push_back(w.substr(1) + ";" + w);
         }
         trios.push_back(draw(w) + ";" + w + ";" + w + ";" + draw(w));
-        if (i % 2 == 0) halfWords.push_back(w);
     }
     std::sort(frontPairs.begin(), frontPairs.end()); // extensions of one word side by side
     writeList("words.txt", words);
@@ -164,7 +268,7 @@ int main(int argc, char *argv[]) {
     writeList("front.txt", frontPairs);
     writeList("trios.txt", trios);
 
-    const Case cases[] = {
+    static const Case cases[] = {
         {"Transférer *", Command::TransfererEtoiles, "starred.txt", "",
          R"(/\*$/ { print substr($0, 1, length($0) - 1) }' @IN@ > @OUT@)", "awk"},
         {"Ajouter Tirages", Command::AjouterTirages, "words.txt", "",
@@ -224,71 +328,31 @@ int main(int argc, char *argv[]) {
          "awk"},
     };
 
-    const int runs = 7;
-    std::printf("%zu words from /usr/share/dict/french; median of %d runs, milliseconds.\n", words.size(), runs);
-    std::printf("extracteur: the whole click (paths checked, files read, command, outputs replaced atomically);\n"
-                "work: the command alone on lines in memory;\n"
-                "cat: `cat source > file` through the shell, the I/O floor;\n"
-                "copy: the source read and written back atomically (synced, renamed) in process, the floor of a\n"
-                "      program that replaces its outputs safely;\n"
-                "tool: the same job by a standard tool through the shell; its output compared with ours.\n\n");
-    std::printf("%-22s %-13s %7s | %10s %6s | %6s %6s | %6s %7s | %-6s %8s %7s | %s\n", "command", "source",
-                "lines", "extracteur", "work", "cat", "x cat", "copy", "x copy", "tool", "tool", "x tool",
-                "tool output");
+    std::printf("%zu words from /usr/share/dict/french. Sources, references and tools:\n", words.size());
     for (const Case &c : cases) {
-        const QString out = "out.txt";
-        const QByteArray sourceBytes = contents(c.source), referenceBytes = contents(c.reference);
-        const workshop::Lines source = workshop::splitLines(sourceBytes);
-        const workshop::Lines reference = workshop::splitLines(referenceBytes);
-
-        const double ours = timeMs(runs, [&] {
-            const workshop::JobResult r = workshop::runJob(c.command, c.source, out, c.reference);
-            if (!r.done) std::fprintf(stderr, "%s: %s\n", c.name, qPrintable(r.status));
-        });
-        const double work = timeMs(runs, [&] { workshop::run(c.command, source, reference); });
-        const double cat = shellMs(runs, "cat " + c.source.toStdString() + " > cat.txt");
-        const double floor = timeMs(runs, [&] { // the same bytes read and replaced atomically, in process
-            QByteArray bytes;
-            tv::readBytes(c.source, bytes);
-            tv::writeBytes("floor.txt", bytes);
-        });
-
-        std::string tool = c.tool;
-        if (std::string(c.toolName) == "awk") tool = kAwk + tool;
-        tool = replaced(replaced(replaced(tool, "@IN@", c.source.toStdString()), "@REF@", c.reference.toStdString()),
-                        "@OUT@", "tool.txt");
-        const double standard = shellMs(c.toolName == std::string("awk") && c.command == Command::AjouterTirages ? 1 : 3, tool);
-
-        // Our outputs and the tool's, file for file.
-        QStringList ourFiles{out}, toolFiles{"tool.txt"};
-        if (const int parts = workshop::partCount(c.command)) {
-            ourFiles = workshop::partNames(c.source, parts);
-            toolFiles.clear();
-            for (int p = 0; p < parts; ++p) toolFiles << QString("tool.txta") + QChar('a' + p);
-        }
-        bool same = true;
-        for (qsizetype i = 0; i < ourFiles.size(); ++i) same = same && contents(ourFiles[i]) == contents(toolFiles[i]);
-
-        std::printf("%-22s %-13s %7zu | %10.1f %6.1f | %6.1f %6.2f | %6.1f %7.2f | %-6s %8.1f %7.3f | %s\n", c.name,
-                    qPrintable(c.source), source.size(), ours, work, cat, ours / cat, floor, ours / floor, c.toolName,
-                    standard, ours / standard, same ? "same bytes" : "DIFFERS");
+        std::printf("  %-22s %-13s %7zu lines  %-10s %s\n", c.name, qPrintable(c.source),
+                    workshop::splitLines(contents(c.source)).size(), qPrintable(c.reference), c.toolName);
     }
+    std::fflush(stdout);
 
-    // The filters hold the reference in memory once: their time grows with
-    // the reference's length, not with source x reference.
-    std::printf("\nfilters against a reference of growing length (whole click, ms):\n");
-    std::printf("%-22s %10s %10s %10s\n", "command", "1/4", "1/2", "whole");
+    for (const Case &c : cases) {
+        benchmark::RegisterBenchmark(c.name, command, c)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->Repetitions(kRepetitions)
+            ->ReportAggregatesOnly(true);
+    }
     for (const Case &c : cases) {
         if (!workshop::readsReference(c.command)) continue;
-        const QByteArray referenceBytes = contents(c.reference);
-        Words full;
-        for (workshop::Line l : workshop::splitLines(referenceBytes)) full.emplace_back(l);
-        std::printf("%-22s", c.name);
-        for (size_t share : {4, 2, 1}) {
-            writeList("part.txt", Words(full.begin(), full.begin() + full.size() / share));
-            std::printf(" %10.1f", timeMs(runs, [&] { workshop::runJob(c.command, c.source, "out.txt", "part.txt"); }));
-        }
-        std::printf("   (%zu reference lines at most)\n", full.size());
+        benchmark::RegisterBenchmark((std::string(c.name) + ", growing reference").c_str(), growingReference, c)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->Repetitions(kRepetitions)
+            ->ReportAggregatesOnly(true);
     }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     return 0;
 }
