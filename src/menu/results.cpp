@@ -27,7 +27,7 @@ double nombreEnTete(QStringView text) {
 }
 
 struct Slot {
-    QByteArray nom;       // the list file name the line must end with
+    QByteArray nom;       // " - " and the list file name the line must end with
     QByteArrayView ligne; // the newest line that ends with it
 };
 
@@ -65,13 +65,16 @@ ColonnesResultats colonnesResultats(QByteArrayView hist, const GroupeCatalogue *
 
     // Slots: the whole list of each row first (slot = row), then the parts
     // of the split rows, in row and letter order.
+    // A line is a list's when it ends with " - " and the list's name: a list
+    // whose name only ends like another's ("monvb6.txt") is not that one.
+    const auto fin = [](QStringView nom) { return nom.isEmpty() ? QByteArray() : " - " + encode1252(nom); };
     QList<Slot> cases;
     for (const LigneCatalogue &l : groupe->lignes)
-        cases.append({encode1252(l.personnelle ? QStringView(personnelle) : l.fichier), {}});
+        cases.append({fin(l.personnelle ? QStringView(personnelle) : QStringView(l.fichier)), {}});
     QList<qsizetype> premierePartie; // first part slot of each row, -1 if not split
     for (const LigneCatalogue &l : groupe->lignes) {
         premierePartie.append(l.estDivisee() ? cases.size() : -1);
-        for (QChar c : l.parties) cases.append({encode1252(fichierPartie(l.fichier, c)), {}});
+        for (QChar c : l.parties) cases.append({fin(fichierPartie(l.fichier, c)), {}});
     }
 
     // Every line, in file order: a later line of a list replaces an earlier one.

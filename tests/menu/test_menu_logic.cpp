@@ -92,6 +92,10 @@ private slots:
             << "autres" << "perso.txt"
             << QStringList{d1 + " - 75% - T - perso.txt", d2 + " - 60% - T - invar.txt"} << QChar('.')
             << with({{0, d2 + " | 60% - T"}, {7, d1 + " | 75% - T"}});
+        QTest::newRow("a name that only ends like the row's is another list")
+            << "bt" << "" << QStringList{d1 + " - 70% - T - vb6.txt", d2 + " - 20% - T - monvb6.txt",
+                                         d3 + " - 30% - monvb6_a.txt"}
+            << QChar('.') << with({{3, d1 + " | 70% - T"}});
         QTest::newRow("no personal list matches nothing")
             << "autres" << "" << QStringList{d1 + " - 75% - T - perso.txt"} << QChar('.') << none;
         QTest::newRow("group without rows") << "lc78" << "" << QStringList{d1 + " - 75% - T - 78v7.txt"}
