@@ -11,7 +11,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFrame>
-#include <QKeyEvent>
+#include <QEvent>
 #include <QPixmap>
 
 namespace tv {

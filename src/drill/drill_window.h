@@ -6,7 +6,6 @@
 #include "drill_host.h"
 #include "markers.h"
 #include "pool.h"
-#include "series.h"
 #include "widgets/platform.h"
 
 #include <QCheckBox>

@@ -5,6 +5,7 @@
 #include "correction_multi.h"
 #include "drill_window.h"
 #include "markers.h"
+#include "series.h"
 
 namespace tv {
 

@@ -4,6 +4,7 @@
 #include "correction_single.h"
 #include "drill_window.h"
 #include "markers.h"
+#include "series.h"
 
 namespace tv {
 
