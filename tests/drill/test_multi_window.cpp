@@ -7,23 +7,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
+#include "support/data_folder.h"
+#include "support/error_sink.h"
 #include "support/typing.h"
 
 using namespace tv;
 using namespace tv::drillcolors;
 
 namespace {
-QStringList g_errors; // messages the window showed to the player
-void recordError(const QString &text) { g_errors << text; }
-
-QByteArray bytesOf(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 // n lines "D<i>" with nbcol solutions "W<i><c>" each.
 QStringList grid(int nbcol, int n) {
     QStringList lines;
@@ -48,8 +41,7 @@ void writeFile(const QString &path, const QByteArray &bytes) {
 class TestMultiWindow : public QObject {
     Q_OBJECT
 
-    QTemporaryDir *dir_ = nullptr;
-    QString home_;
+    std::unique_ptr<DataFolder> folder_;
     FixedClock clock_;
     ScriptedRandom random_{{0.0}};
     Reglages reglages_ = Reglages::newUser();
@@ -83,7 +75,6 @@ class TestMultiWindow : public QObject {
 
 private slots:
     void initTestCase() {
-        home_ = QDir::currentPath();
         clock_.date = QDate(2018, 7, 14);
         clock_.time = QTime(20, 31, 40);
         setClock(&clock_);
@@ -91,8 +82,7 @@ private slots:
         setErrorSink(recordError);
     }
     void init() {
-        dir_ = new QTemporaryDir;
-        QDir::setCurrent(dir_->path());
+        folder_ = std::make_unique<DataFolder>();
         host_ = SimpleHost();
         host_.title = "Essai";
         QDir().mkpath("demo");
@@ -101,8 +91,7 @@ private slots:
         played_.clear();
     }
     void cleanup() {
-        QDir::setCurrent(home_);
-        delete dir_;
+        folder_.reset();
     }
     void cleanupTestCase() {
         setClock(nullptr);

@@ -6,23 +6,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
+#include "support/data_folder.h"
+#include "support/error_sink.h"
 #include "support/typing.h"
 
 using namespace tv;
 using namespace tv::drillcolors;
-
-namespace {
-QStringList g_errors;
-void recordError(const QString &text) { g_errors << text; }
-
-QByteArray bytesOf(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-} // namespace
 
 // The single-solution window as the player works it. Every test runs in a
 // fresh data folder with the user "demo"; the draws are put in a known
@@ -30,8 +21,7 @@ QByteArray bytesOf(const QString &path) {
 class TestSingleWindow : public QObject {
     Q_OBJECT
 
-    QTemporaryDir *dir_ = nullptr;
-    QString home_;
+    std::unique_ptr<DataFolder> folder_;
     FixedClock clock_;
     ScriptedRandom random_{{0.0}};
     Reglages reglages_ = Reglages::newUser();
@@ -65,7 +55,6 @@ class TestSingleWindow : public QObject {
 
 private slots:
     void initTestCase() {
-        home_ = QDir::currentPath();
         clock_.date = QDate(2018, 7, 14);
         clock_.time = QTime(20, 31, 40);
         setClock(&clock_);
@@ -73,8 +62,7 @@ private slots:
         setErrorSink(recordError);
     }
     void init() {
-        dir_ = new QTemporaryDir;
-        QDir::setCurrent(dir_->path());
+        folder_ = std::make_unique<DataFolder>();
         host_ = SimpleHost();
         host_.title = "Essai";
         QDir().mkpath("demo");
@@ -83,8 +71,7 @@ private slots:
         played_.clear();
     }
     void cleanup() {
-        QDir::setCurrent(home_);
-        delete dir_;
+        folder_.reset();
     }
     void cleanupTestCase() {
         setClock(nullptr);
