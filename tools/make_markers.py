@@ -156,10 +156,19 @@ def text_mask(text):
         raise ValueError("text %r does not fit in the badge" % text)
     left = (SIZE - width) // 2
     top = (SIZE - height) // 2
+    return glyph_pixels(FONT, text, left, top, sx, sy)
+
+
+def glyph_pixels(font, text, left, top, sx, sy):
+    """Set of (x, y) pixels covered by `text` in the 5 x 7 pixel font `font`.
+
+    The first glyph's top-left corner is at (left, top); each cell of the
+    font is sx pixels wide and sy pixels high.
+    """
     pixels = set()
     for i, ch in enumerate(text):
         gx = left + i * (GLYPH_W + GLYPH_GAP) * sx
-        for row, line in enumerate(FONT[ch]):
+        for row, line in enumerate(font[ch]):
             for col, cell in enumerate(line):
                 if cell != "#":
                     continue
@@ -218,6 +227,14 @@ def bmp_bytes(rows):
     return file_header + info_header + bytes(pixel_data)
 
 
+def write_bmp(path, rows):
+    """Write rows (top first) of RGB tuples to path as a 24-bit BMP."""
+    data = bmp_bytes(rows)
+    with open(path, "wb") as f:
+        f.write(data)
+    print("%s  %d bytes" % (path, len(data)))
+
+
 def main(argv):
     if len(argv) > 1:
         out_dir = argv[1]
@@ -226,11 +243,7 @@ def main(argv):
         out_dir = os.path.join(os.path.dirname(here), "data", "images")
     os.makedirs(out_dir, exist_ok=True)
     for name, text, fill in BADGES:
-        path = os.path.join(out_dir, name)
-        data = bmp_bytes(render(text, fill))
-        with open(path, "wb") as f:
-            f.write(data)
-        print("%s  %d bytes" % (path, len(data)))
+        write_bmp(os.path.join(out_dir, name), render(text, fill))
     return 0
 
 

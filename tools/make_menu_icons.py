@@ -19,7 +19,8 @@ The output folder defaults to src/menu/images next to this script's parent.
 import os
 import sys
 
-from make_markers import bmp_bytes  # the same 24-bit BMP encoding
+# The badges' pixel-font drawing, colour shading and 24-bit BMP writer.
+from make_markers import GLYPH_GAP, GLYPH_H, GLYPH_W, darker, glyph_pixels, write_bmp
 
 SIZE = 30
 RIM = 1  # darker outline, one pixel
@@ -36,9 +37,6 @@ FONT = {
     "Y": ["#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."],
     "Z": ["#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"],
 }
-GLYPH_W = 5
-GLYPH_H = 7
-GLYPH_GAP = 1
 LINE_GAP = 3
 
 BLACK = (0, 0, 0)
@@ -49,10 +47,6 @@ MARKS = [
     ("verbe_30x30.bmp", ["Vb"], 2, (64, 200, 64), BLACK),
     ("lettrechere_30x30.bmp", ["JKQ", "WXYZ"], 1, (208, 32, 32), WHITE),
 ]
-
-
-def darker(colour, factor=0.55):
-    return tuple(int(round(c * factor)) for c in colour)
 
 
 def text_mask(lines, scale):
@@ -66,15 +60,7 @@ def text_mask(lines, scale):
             raise ValueError("text %r does not fit in the mark" % text)
         left = (SIZE - width) // 2
         line_top = top + n * (GLYPH_H + LINE_GAP) * scale
-        for i, ch in enumerate(text):
-            gx = left + i * (GLYPH_W + GLYPH_GAP) * scale
-            for row, cells in enumerate(FONT[ch]):
-                for col, cell in enumerate(cells):
-                    if cell != "#":
-                        continue
-                    for dy in range(scale):
-                        for dx in range(scale):
-                            pixels.add((gx + col * scale + dx, line_top + row * scale + dy))
+        pixels |= glyph_pixels(FONT, text, left, line_top, scale, scale)
     return pixels
 
 
@@ -104,11 +90,7 @@ def main(argv):
         out_dir = os.path.join(os.path.dirname(here), "src", "menu", "images")
     os.makedirs(out_dir, exist_ok=True)
     for name, lines, scale, fill, ink in MARKS:
-        path = os.path.join(out_dir, name)
-        data = bmp_bytes(render(lines, scale, fill, ink))
-        with open(path, "wb") as f:
-            f.write(data)
-        print("%s  %d bytes" % (path, len(data)))
+        write_bmp(os.path.join(out_dir, name), render(lines, scale, fill, ink))
     return 0
 
 

@@ -15,6 +15,7 @@
 //   build/release/tools/tv_make_tables data/reference
 
 #include "make_demo_rules.h"
+#include "offscreen.h"
 
 #include "common/linefile.h"
 
@@ -99,8 +100,7 @@ QImage dessiner(const Table &t, const std::vector<demo::LigneTableau> &lignes) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR")) qputenv("QT_QPA_FONTDIR", "/usr/share/fonts");
+    useOffscreenPlatform();
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty() || args.size() > 2 || args[0].startsWith('-')) {

@@ -10,6 +10,8 @@
 // <prefix>-form2.png, -form2-new.png (the new-name row open),
 // -form2-refused.png and -form3.png.
 
+#include "offscreen.h"
+
 #include "common/linefile.h"
 #include "menu/catalogue.h"
 #include "menu/menu_window.h"
@@ -18,7 +20,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPixmap>
 #include <QTemporaryDir>
 
@@ -27,15 +28,6 @@
 using namespace tv;
 
 namespace {
-
-void settle() {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 200) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QApplication::sendPostedEvents();
-    }
-}
 
 QStringList lines(int n, const QString &prefix) {
     QStringList l;
@@ -63,8 +55,7 @@ void demoFolder() {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR")) qputenv("QT_QPA_FONTDIR", "/usr/share/fonts");
+    useOffscreenPlatform();
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     const QStringList args = app.arguments().mid(1);

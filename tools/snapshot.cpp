@@ -11,13 +11,14 @@
 // (copied from the source tree's data/images) and the list (copied to
 // listes/), exactly as the program's own data folder would.
 
+#include "offscreen.h"
+
 #include "drill/multi_window.h"
 #include "drill/single_window.h"
 #include "users/reglages.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -40,21 +41,10 @@ int usage() {
     return 2;
 }
 
-// Lets the window lay itself out and paint.
-void settle() {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < 200) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QApplication::sendPostedEvents();
-    }
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR")) qputenv("QT_QPA_FONTDIR", "/usr/share/fonts");
+    useOffscreenPlatform();
     QApplication app(argc, argv);
 
     QStringList args = app.arguments().mid(1);

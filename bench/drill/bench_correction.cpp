@@ -13,7 +13,9 @@
 //   per_draw_x   time per draw at 1,000,000 over that at 500,000 (1.0 when
 //                linear, about 2.0 when quadratic)
 
-#include "common/linefile.h"
+#include "support/dictionary_files.h"
+#include "support/timing.h"
+
 #include "drill/correction_single.h"
 #include "drill/end_of_list.h"
 #include "drill/markers.h"
@@ -28,30 +30,21 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <random>
 
 using namespace tv;
+using namespace bench;
 
 namespace {
 
 constexpr int kHintLines = 50000;
 constexpr int kRepetitions = 7;
 
-QString randomWord(std::mt19937 &rng) {
-    std::uniform_int_distribution<int> len(4, 12);
-    std::uniform_int_distribution<int> letter('A', 'Z');
-    QString w;
-    const int n = len(rng);
-    for (int i = 0; i < n; ++i) w += QChar(letter(rng));
-    return w;
-}
-
 // Writes the lines and dates the file an hour back, as a list that has
 // been there for a while.
 void writeOld(const QString &path, const QStringList &lines) {
-    if (!writeLines(path, lines)) qFatal("cannot write %s", qPrintable(path));
+    writeOrDie(path, lines);
     QFile f(path);
     if (!f.open(QIODevice::ReadWrite)
         || !f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime))
@@ -80,17 +73,11 @@ struct Setup {
         }
         pool.load(std::move(c), ListKind::Single);
         for (int k = 0; k < kMarkerLists; ++k) {
-            QStringList words;
-            words.reserve(wordsPerList);
-            for (int i = 0; i < wordsPerList; ++i) words.append(randomWord(rng));
+            QStringList words = randomWords(rng, wordsPerList);
             for (int i = k; i < 30; i += 3) words[(i * 7919) % wordsPerList] = pool.sol(i);
             writeOld(dir.filePath(markerListPath(MarkerList(k))), words);
         }
-        QStringList lines;
-        for (int i = 0; i < kHintLines / 2; ++i) {
-            lines.append(randomWord(rng));
-            lines.append(QStringLiteral("indice ") + randomWord(rng) + QStringLiteral(", ") + randomWord(rng));
-        }
+        QStringList lines = randomHintLines(rng, kHintLines);
         for (int i = 0; i < 30; i += 4) lines[2 * ((i * 104729) % (kHintLines / 2))] = pool.sol(i);
         writeOld(dir.filePath(hintFilePath()), lines);
 
@@ -115,23 +102,8 @@ struct Setup {
         return marked;
     }
 
-    void readSixFiles() const {
-        QByteArray bytes;
-        for (int k = 0; k < kMarkerLists; ++k) {
-            readBytes(dir.filePath(markerListPath(MarkerList(k))), bytes);
-            benchmark::DoNotOptimize(bytes.data());
-        }
-        readBytes(dir.filePath(hintFilePath()), bytes);
-        benchmark::DoNotOptimize(bytes.data());
-    }
+    void readSixFiles() const { benchmark::DoNotOptimize(bench::readSixFiles(dir.path())); }
 };
-
-template <class F>
-double seconds(F f) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 void correctionNoFiles(benchmark::State &state, const Setup *setup) {
     MarkerLibrary none(setup->emptyDir.path());
@@ -165,7 +137,7 @@ void correctionBesideTheRead(benchmark::State &state, const Setup *setup, bool f
             break;
         }
     }
-    state.counters["read_us"] = benchmark::Counter(read * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["read_us"] = perIteration(read * 1e6);
     state.counters["x_read"] = read > 0 ? correction / read : 0;
 }
 
@@ -204,7 +176,7 @@ void bilanHalfEliminated(benchmark::State &state) {
         state.SetIterationTime(t);
         tFull += t;
     }
-    state.counters["500k_us"] = benchmark::Counter(tHalf * 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["500k_us"] = perIteration(tHalf * 1e6);
     state.counters["per_draw_x"] = tHalf > 0 ? (tFull / 1000000) / (tHalf / 500000) : 0;
 }
 

@@ -7,7 +7,9 @@
 // five-solution draws, whose time per draw (counter ns_per_draw) stays the
 // same when the pool doubles if they are linear.
 
-#include "common/linefile.h"
+#include "support/dictionary_files.h"
+#include "support/timing.h"
+
 #include "drill/correction_multi.h"
 #include "drill/end_of_list.h"
 #include "drill/markers.h"
@@ -20,11 +22,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <random>
 
 using namespace tv;
+using namespace bench;
 
 namespace {
 
@@ -36,19 +38,6 @@ QTemporaryDir *g_empty = nullptr; // no file at all
 Pool g_page;                       // the 10 draws of the page, 5 solutions each
 MultiCorrectionInput g_in;         // what the player typed
 double g_readSeconds = 0;          // median time to read the six files' bytes
-
-QString randomWord(std::mt19937 &rng) {
-    std::uniform_int_distribution<int> len(4, 12);
-    std::uniform_int_distribution<int> letter('A', 'Z');
-    QString w;
-    const int n = len(rng);
-    for (int i = 0; i < n; ++i) w += QChar(letter(rng));
-    return w;
-}
-
-void writeOrDie(const QString &path, const QStringList &lines) {
-    if (!writeLines(path, lines)) qFatal("cannot write %s", qPrintable(path));
-}
 
 // The page, the typed answers and the six files, some of the page's words
 // in each.
@@ -86,30 +75,13 @@ void setUp() {
 
     QDir(g_files->path()).mkpath("listes");
     for (int k = 0; k < kMarkerLists; ++k) {
-        QStringList words;
-        words.reserve(kWordsPerList);
-        for (int i = 0; i < kWordsPerList; ++i) words.append(randomWord(rng));
+        QStringList words = randomWords(rng, kWordsPerList);
         for (int i = k; i < 50; i += 4) words[(i * 7919) % kWordsPerList] = g_page.sol(i % 10, i / 10 + 1);
         writeOrDie(g_files->filePath(markerListPath(MarkerList(k))), words);
     }
-    QStringList hints;
-    for (int i = 0; i < kHintLines / 2; ++i) {
-        hints.append(randomWord(rng));
-        hints.append(QStringLiteral("indice ") + randomWord(rng) + QStringLiteral(", ") + randomWord(rng));
-    }
+    QStringList hints = randomHintLines(rng, kHintLines);
     for (int i = 0; i < 50; i += 3) hints[2 * ((i * 104729) % (kHintLines / 2))] = g_page.sol(i % 10, i / 10 + 1);
     writeOrDie(g_files->filePath(hintFilePath()), hints);
-}
-
-std::int64_t readSixFiles() {
-    std::int64_t bytes = 0;
-    QByteArray b;
-    for (int k = 0; k < kMarkerLists; ++k) {
-        readBytes(g_files->filePath(markerListPath(MarkerList(k))), b);
-        bytes += b.size();
-    }
-    readBytes(g_files->filePath(hintFilePath()), b);
-    return bytes + b.size();
 }
 
 // One page corrected as the window does it: the tables as the files are
@@ -126,9 +98,7 @@ class Stopwatch {
 public:
     template <class F>
     void time(F &&f) {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        total_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        total_ += seconds(f);
     }
     double total() const { return total_; }
 
@@ -138,13 +108,13 @@ private:
 
 // A counter of `scale` times the seconds of one iteration.
 void perIteration(benchmark::State &state, const char *name, const Stopwatch &w, double scale) {
-    state.counters[name] = benchmark::Counter(w.total() * scale, benchmark::Counter::kAvgIterations);
+    state.counters[name] = bench::perIteration(w.total() * scale);
 }
 
 // x_read: how many reads of the six files one iteration takes.
 void BM_ReadSixFiles(benchmark::State &state) {
     Stopwatch w;
-    for (auto _ : state) w.time([] { benchmark::DoNotOptimize(readSixFiles()); });
+    for (auto _ : state) w.time([] { benchmark::DoNotOptimize(readSixFiles(g_files->path())); });
     perIteration(state, "x_read", w, 1 / g_readSeconds);
 }
 
@@ -292,9 +262,7 @@ int main(int argc, char **argv) {
     // The baseline the ratios are taken against.
     std::vector<double> reads;
     for (int i = 0; i < 15; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(readSixFiles());
-        reads.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        reads.push_back(seconds([] { benchmark::DoNotOptimize(readSixFiles(g_files->path())); }));
     }
     std::sort(reads.begin(), reads.end());
     g_readSeconds = reads[reads.size() / 2];

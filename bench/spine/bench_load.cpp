@@ -23,6 +23,8 @@
 // `bench_load --profile form1-15k|multi-10k|form1-1m|form1-30|multi-10 [runs]` runs only that
 // load, again and again, for a profiler.
 
+#include "support/timing.h"
+
 #include "common/linefile.h"
 #include "common/paths.h"
 #include "drill/multi_window.h"
@@ -38,12 +40,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <random>
-#include <vector>
 
 using namespace tv;
+using bench::seconds;
 
 namespace {
 
@@ -98,13 +99,6 @@ bool writeFile(const QString &path, const QByteArray &bytes) {
 
 constexpr int kRepetitions = 7;
 
-template <class F>
-double seconds(F f) {
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 long statusKb(const char *field) {
     QFile f("/proc/self/status");
     if (!f.open(QIODevice::ReadOnly)) return -1;
@@ -146,7 +140,7 @@ void loadBesideRead(benchmark::State &state, W *window, const QString &fichier) 
         state.SetIterationTime(t);
         loads += t;
     }
-    state.counters["read_ms"] = benchmark::Counter(reads * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["read_ms"] = bench::perIteration(reads * 1e3);
     state.counters["x_read"] = reads > 0 ? loads / reads : 0;
 }
 
@@ -195,12 +189,8 @@ int main(int argc, char **argv) {
     const QStringList args = app.arguments();
     if (args.size() == 4 && args[1] == QLatin1String("--peak")) return peakChild(args[2], args[3]);
     const bool profile = args.size() >= 3 && args[1] == QLatin1String("--profile");
-    // Counters in columns, unless the command line says otherwise.
-    std::vector<char *> options{argv[0], const_cast<char *>("--benchmark_counters_tabular=true")};
-    if (!profile) options.insert(options.end(), argv + 1, argv + argc);
-    int count = int(options.size());
-    benchmark::Initialize(&count, options.data());
-    if (benchmark::ReportUnrecognizedArguments(count, options.data())) return 1;
+    // A profiling run takes no benchmark arguments.
+    if (!bench::initializeWithTabularCounters(profile ? 1 : argc, argv)) return 1;
 
     QTemporaryDir dir;
     if (!dir.isValid()) return 1;

@@ -22,6 +22,8 @@
 // reference list (quarter_ms, half_ms; the time is the whole's): their time
 // grows with the reference's length, not with source x reference.
 
+#include "support/timing.h"
+
 #include "common/linefile.h"
 #include "workshop/commands.h"
 #include "workshop/job.h"
@@ -34,7 +36,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -159,15 +160,11 @@ bool sameAsTool(const Case &c) {
 template <class F>
 double seconds(F f) {
     sync();
-    const auto start = std::chrono::steady_clock::now();
-    f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return bench::seconds(f);
 }
 
 // A counter of milliseconds per iteration from a total in seconds.
-benchmark::Counter perIterationMs(double total) {
-    return benchmark::Counter(total * 1e3, benchmark::Counter::kAvgIterations);
-}
+benchmark::Counter perIterationMs(double total) { return bench::perIteration(total * 1e3); }
 
 // One command: each iteration times the three baselines, the command alone
 // and the whole click.
@@ -228,12 +225,7 @@ void growingReference(benchmark::State &state, const Case &c) {
 
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
-    // Counters in columns, unless the command line says otherwise.
-    std::vector<char *> args{argv[0], const_cast<char *>("--benchmark_counters_tabular=true")};
-    args.insert(args.end(), argv + 1, argv + argc);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    if (!bench::initializeWithTabularCounters(argc, argv)) return 1;
 
     const Words words = frenchWords();
     QTemporaryDir dir;

@@ -104,17 +104,17 @@ MultiCorrection corrigerserie(const MultiCorrectionInput &in, const Pool &pool,
             box.colour = v.found[i] ? pagecolours::found : pagecolours::notFound;
             box.text = v.shown[i];
         }
-        const QString draw = pool.tirage(a);
         if (v.right) {
             ++rightCount;
             out.successes.append(a);
             if (in.threshold <= pool.reussites[a] + 1) out.eliminated.append(a);
         } else if (toRevision) {
-            out.revisionLines.append(failedLine(draw, solutions.mid(0, v.n)));
+            out.revisionLines.append(failedLine(pool.tirage(a), solutions.mid(0, v.n)));
         }
-        // An empty draw lets nothing be typed against it: judged once, it goes.
-        if (draw.isEmpty() && !out.eliminated.contains(a)) out.eliminated.append(a);
     }
+    // An empty draw, now judged and recorded, leaves the pool whatever its verdict.
+    for (int a : emptyDrawsShown(pool, in.affiches.mid(0, rows)))
+        if (!out.eliminated.contains(a)) out.eliminated.append(a);
 
     // Markers and hints of the words the boxes show now.
     for (BoxCorrection &box : out.boxes) {

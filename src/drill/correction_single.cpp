@@ -131,9 +131,7 @@ SingleCorrection corrigerserie(const SingleCorrectionInput &in, const Pool &pool
         }
     }
     // An empty draw, now judged and recorded, leaves the pool whatever the criterion.
-    QList<int> shown;
-    for (int k = 0; k < rows; ++k) shown.append(poolIndex(k));
-    for (int a : emptyDrawsShown(pool, shown))
+    for (int a : emptyDrawsShown(pool, in.affiches.mid(0, rows)))
         if (!out.eliminated.contains(a)) out.eliminated.append(a);
 
     out.score = QString::number(rightCount) + u'/' + QString::number(shownRows);

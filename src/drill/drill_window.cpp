@@ -11,7 +11,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFrame>
-#include <QKeyEvent>
+#include <QEvent>
 #include <QPixmap>
 
 namespace tv {
@@ -294,6 +294,28 @@ void DrillWindow::pickSeries(int rows, PickRemoval removal) {
     for (int i = 0; i < picks.size(); ++i) affiches[i] = picks[i];
 }
 
+void DrillWindow::showNewSeries(PickRemoval removal) {
+    for (const QList<QLabel *> &marker : images)
+        for (QLabel *l : marker) l->hide();
+    for (const QList<QLineEdit *> *boxes : {&tirage, &solution}) {
+        for (QLineEdit *e : *boxes) {
+            e->setToolTip(QString());
+            e->setFrame(true);
+        }
+    }
+    motsleft->setText(QString::number(pool.nbtirages()));
+    score->hide();
+    tps->hide();
+    pickSeries(std::min(rowCount(), pool.nbtirages()), removal);
+    lettre = -1;
+    for (QLineEdit *t : tirage) t->clear();
+    for (int b = 0; b < answerBoxesInUse(); ++b) {
+        solution[b]->clear();
+        setStrikeOut(solution[b], false);
+    }
+    for (int i = 0; i < rowCount() && affiches[i] >= 0; ++i) tirage[i]->setText(pool.tirage(affiches[i]));
+}
+
 void DrillWindow::openSeries() {
     setBusy(false);
     setBackColor(seuiltxt, kSysWindow);
@@ -304,6 +326,40 @@ void DrillWindow::openSeries() {
     moveFocus(solution[0]);
     openingSeries_ = false;
     setBackColor(temps, kSysWindow);
+    Timer1.start();
+    startIfStopped(Timer2);
+}
+
+void DrillWindow::colourCurrent(int b) {
+    const int r = rowOf(b);
+    for (int i = 0; i < rowCount(); ++i) setBackColor(tirage[i], i == r ? kDrawCurrent : kDrawRest);
+    for (int k = 0; k < answerBoxesInUse(); ++k) setBackColor(solution[k], k == b ? kAnswerCurrent : kAnswerRest);
+}
+
+void DrillWindow::markCurrent() {
+    setBackColor(tirage[rowOf(casecourante)], kDrawCurrent);
+    setBackColor(solution[casecourante], kAnswerCurrent);
+}
+
+void DrillWindow::recherche_GotFocus() { setDefaultButton(valider); }
+
+void DrillWindow::recherche_Click() {
+    setDefaultButton(valider);
+    setBackColor(tirage[rowOf(casecourante)], kDrawRest);
+    setBackColor(solution[casecourante], kAnswerCurrent);
+}
+
+void DrillWindow::solution_GotFocus(int b) {
+    casecourante = b;
+    if (corriger->isEnabled()) {
+        setDefaultButton(Command2);
+        if (timesEachRow()) {
+            tempsligne = 0;
+            Timer3.start();
+        }
+        colourCurrent(b);
+    }
+    afficherlettres(tirage[rowOf(b)]->text());
 }
 
 void DrillWindow::afficherlettres(const QString &text) {

@@ -6,7 +6,6 @@
 #include "drill_host.h"
 #include "markers.h"
 #include "pool.h"
-#include "series.h"
 #include "widgets/platform.h"
 
 #include <QCheckBox>
@@ -137,15 +136,22 @@ protected:
     virtual int nextBox(int b) const = 0;
     // Answer boxes in use: 30 rows, or 10 rows of nbcol columns.
     virtual int answerBoxesInUse() const = 0;
-    // Marks the current row again (after a tile took the focus).
-    virtual void markCurrent() = 0;
+    // The row (draw box) of answer box b.
+    virtual int rowOf(int b) const = 0;
+    // Whether each answer is timed from the moment its box takes the focus.
+    virtual bool timesEachRow() const { return false; }
     // The key handler of answer box b; true when the key is used up.
     virtual bool solution_KeyDown(int b, int key) = 0;
     virtual bool recherche_KeyDown(int) { return false; }
-    virtual void recherche_Click() = 0;
     virtual void solution_LostFocus(int b) = 0;
-    virtual void recherche_GotFocus() = 0;
-    virtual void solution_GotFocus(int b) = 0;
+    virtual void recherche_GotFocus();
+    void recherche_Click();
+    void solution_GotFocus(int b);
+    // Marks the current row again (after a tile took the focus).
+    void markCurrent();
+    // Box b and its row's draw in the colours of the current row, every
+    // other box in use and draw at rest.
+    void colourCurrent(int b);
     // The steps of "Retour au sommaire" that differ: the countdown's reset
     // and the fault counter's label.
     virtual void resetOnReturn() = 0;
@@ -200,7 +206,11 @@ protected:
     void loadMarkerPictures(int count, int smallSize);
     // The series' draw: affiches filled from the pool, picks in the order drawn.
     void pickSeries(int rows, PickRemoval removal);
-    // Steps both new series end with.
+    // Steps both new series start with: the markers, hints and verdicts of
+    // the series before cleared, the new draws picked and shown.
+    void showNewSeries(PickRemoval removal);
+    // Steps both new series end with: the focus in the first box, the
+    // clocks running.
     void openSeries();
 
     bool openingSeries_ = false; // a new series is moving the focus to its first box

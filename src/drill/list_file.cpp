@@ -2,7 +2,6 @@
 
 #include "common/cp1252.h"
 #include "common/linefile.h"
-#include "common/paths.h"
 
 #include <QCoreApplication>
 

@@ -101,33 +101,11 @@ void Multi::fixertemps() {
 }
 
 void Multi::nouvelleserie() {
-    for (QLineEdit *t : tirage) {
-        t->setToolTip(QString());
-        t->setFrame(true);
-    }
-    for (int b = 0; b < kBoxes; ++b) {
-        for (int m = 0; m < MarkerCount; ++m) images[m][b]->hide();
-        solution[b]->setToolTip(QString());
-        solution[b]->setFrame(true);
-        solution[b]->show();
-    }
-    motsleft->setText(QString::number(pool.nbtirages()));
-    score->hide();
-    tps->hide();
-    const int rows = std::min(kMultiRows, pool.nbtirages());
-    nbmots += pool.nbcol * rows;
-    pickSeries(rows, PickRemoval::ShiftDown);
-    lettre = -1;
-    for (QLineEdit *t : tirage) t->clear();
-    for (int b = 0; b < kMultiRows * pool.nbcol && b < kBoxes; ++b) {
-        solution[b]->clear();
-        setStrikeOut(solution[b], false);
-    }
-    for (int i = 0; i < kMultiRows && affiches[i] >= 0; ++i) tirage[i]->setText(pool.tirage(affiches[i]));
+    for (QLineEdit *s : solution) s->show(); // fixertemps hides the columns the list has not
+    nbmots += pool.nbcol * std::min(kMultiRows, pool.nbtirages());
+    showNewSeries(PickRemoval::ShiftDown);
     openSeries();
     fixertemps();
-    Timer1.start();
-    startIfStopped(Timer2);
 }
 
 void Multi::corrigerserie() {
@@ -195,11 +173,6 @@ int Multi::nextBox(int b) const {
     return b - 10 * (n - 1) + 1;
 }
 
-void Multi::markCurrent() {
-    setBackColor(tirage[casecourante % 10], kDrawCurrent);
-    setBackColor(solution[casecourante], kAnswerCurrent);
-}
-
 bool Multi::solution_KeyDown(int b, int key) {
     casecourante = b;
     const int n = pool.nbcol;
@@ -219,14 +192,6 @@ bool Multi::recherche_KeyDown(int key) {
     return false;
 }
 
-void Multi::recherche_GotFocus() { setDefaultButton(valider); }
-
-void Multi::recherche_Click() {
-    setDefaultButton(valider);
-    setBackColor(tirage[casecourante % 10], kDrawRest);
-    setBackColor(solution[casecourante], kAnswerCurrent);
-}
-
 void Multi::solution_LostFocus(int b) {
     Timer3.stop();
     const int r = b % 10;
@@ -239,18 +204,6 @@ void Multi::solution_LostFocus(int b) {
 void Multi::resetOnReturn() {
     fixertemps();
     setCaption(nbftotal, "0");
-}
-
-void Multi::solution_GotFocus(int b) {
-    casecourante = b;
-    const int r = b % 10;
-    if (corriger->isEnabled()) {
-        setDefaultButton(Command2);
-        for (int i = 0; i < kMultiRows; ++i) setBackColor(tirage[i], i == r ? kDrawCurrent : kDrawRest);
-        for (int k = 0; k < kMultiRows * pool.nbcol && k < kBoxes; ++k)
-            setBackColor(solution[k], k == b ? kAnswerCurrent : kAnswerRest);
-    }
-    afficherlettres(tirage[r]->text());
 }
 
 } // namespace tv

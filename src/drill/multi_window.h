@@ -5,6 +5,7 @@
 #include "correction_multi.h"
 #include "drill_window.h"
 #include "markers.h"
+#include "series.h"
 
 namespace tv {
 
@@ -35,13 +36,10 @@ public:
 protected:
     int nextBox(int b) const override;
     int answerBoxesInUse() const override { return kMultiRows * pool.nbcol; }
-    void markCurrent() override;
+    int rowOf(int b) const override { return b % kMultiRows; }
     bool solution_KeyDown(int b, int key) override;
     bool recherche_KeyDown(int key) override;
-    void recherche_Click() override;
     void solution_LostFocus(int b) override;
-    void recherche_GotFocus() override;
-    void solution_GotFocus(int b) override;
     void resetOnReturn() override;
     bool commencerSteps(const QString &fichier, ListContent &&content) override;
     QPoint markerPlace(int b) const override;

@@ -2,7 +2,6 @@
 
 #include "common/clock.h"
 #include "end_of_list.h"
-#include "revision.h"
 #include "series.h"
 #include "users/reglages.h"
 
@@ -121,29 +120,10 @@ QPoint Form1::markerPlace(int n) const {
 }
 
 void Form1::nouvelleserie() {
-    for (int r = 0; r < kSingleRows; ++r) {
-        for (int m = 0; m < MarkerCount; ++m) images[m][r]->hide();
-        tirage[r]->setToolTip(QString());
-        solution[r]->setToolTip(QString());
-        tirage[r]->setFrame(true);
-        solution[r]->setFrame(true);
-    }
-    motsleft->setText(QString::number(pool.nbtirages()));
-    score->hide();
-    tps->hide();
-    pickSeries(std::min(kSingleRows, pool.nbtirages()), PickRemoval::LastIntoPlace);
-    lettre = -1;
-    for (int r = 0; r < kSingleRows; ++r) {
-        tirage[r]->clear();
-        solution[r]->clear();
-        setStrikeOut(solution[r], false);
-        etatligne[r] = -1;
-    }
-    for (int i = 0; i < kSingleRows && affiches[i] >= 0; ++i) tirage[i]->setText(pool.tirage(affiches[i]));
+    showNewSeries(PickRemoval::LastIntoPlace);
+    for (int r = 0; r < kSingleRows; ++r) etatligne[r] = -1;
     openSeries();
     restant = tempsserie = seriesTime(reglages_.tempsparmot);
-    Timer1.start();
-    startIfStopped(Timer2);
 }
 
 void Form1::corrigerserie() {
@@ -215,18 +195,6 @@ void Form1::applyCorrection(const SingleCorrection &c) {
     tps->show();
 }
 
-void Form1::colourRows(int current) {
-    for (int i = 0; i < kSingleRows; ++i) {
-        setBackColor(tirage[i], i == current ? kDrawCurrent : kDrawRest);
-        setBackColor(solution[i], i == current ? kAnswerCurrent : kAnswerRest);
-    }
-}
-
-void Form1::markCurrent() {
-    setBackColor(tirage[casecourante], kDrawCurrent);
-    setBackColor(solution[casecourante], kAnswerCurrent);
-}
-
 bool Form1::solution_KeyDown(int, int key) {
     switch (key) {
     case Qt::Key_Down: Command2_Click(); return true;
@@ -236,14 +204,8 @@ bool Form1::solution_KeyDown(int, int key) {
 }
 
 void Form1::recherche_GotFocus() {
-    setDefaultButton(valider);
-    colourRows(casecourante);
-}
-
-void Form1::recherche_Click() {
-    setDefaultButton(valider);
-    setBackColor(tirage[casecourante], kDrawRest);
-    setBackColor(solution[casecourante], kAnswerCurrent);
+    DrillWindow::recherche_GotFocus();
+    colourCurrent(casecourante);
 }
 
 void Form1::solution_LostFocus(int r) {
@@ -280,19 +242,6 @@ void Form1::Command4_Click() {
 void Form1::resetOnReturn() {
     restant = seriesTime(reglages_.tempsparmot);
     setCaption(nbftot, "0");
-}
-
-void Form1::solution_GotFocus(int r) {
-    casecourante = r;
-    if (corriger->isEnabled()) {
-        setDefaultButton(Command2);
-        if (criterionMode() == u's') {
-            tempsligne = 0;
-            Timer3.start();
-        }
-        colourRows(r);
-    }
-    afficherlettres(tirage[r]->text());
 }
 
 } // namespace tv

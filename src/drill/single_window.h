@@ -4,6 +4,7 @@
 #include "correction_single.h"
 #include "drill_window.h"
 #include "markers.h"
+#include "series.h"
 
 namespace tv {
 
@@ -32,12 +33,11 @@ public:
 protected:
     int nextBox(int b) const override { return b >= kSingleRows - 1 ? 0 : b + 1; }
     int answerBoxesInUse() const override { return kSingleRows; }
-    void markCurrent() override;
+    int rowOf(int b) const override { return b; }
+    bool timesEachRow() const override { return criterionMode() == u's'; }
     bool solution_KeyDown(int b, int key) override;
-    void recherche_Click() override;
     void solution_LostFocus(int r) override;
     void recherche_GotFocus() override;
-    void solution_GotFocus(int b) override;
     void resetOnReturn() override;
     bool commencerSteps(const QString &fichier, ListContent &&content) override;
     QPoint markerPlace(int i) const override;
@@ -47,7 +47,6 @@ private:
     // The length limit of an answer box or the typing area, against the
     // draw of `row`.
     void limitUnlessExtension(QLineEdit *box, int row);
-    void colourRows(int current);
     void applyCorrection(const SingleCorrection &c);
     MarkerLibrary markers_;
     void setUpCriterion();

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/revision_modes.h"
+
 using namespace tv;
 
 namespace {
@@ -226,16 +228,7 @@ private slots:
         QCOMPARE(c.newFailedLines.size(), 2);
     }
 
-    void revisionLinesByMode_data() {
-        QTest::addColumn<QString>("toue");
-        QTest::addColumn<bool>("app");
-        QTest::addColumn<bool>("written");
-        QTest::newRow("whole list") << "T" << false << true;
-        QTest::newRow("sample") << "E" << false << true;
-        QTest::newRow("part") << "" << false << true;
-        QTest::newRow("revision drill") << "R" << false << false;
-        QTest::newRow("learning mode") << "T" << true << false;
-    }
+    void revisionLinesByMode_data() { revisionModeRows(); }
     void revisionLinesByMode() {
         QFETCH(QString, toue);
         QFETCH(bool, app);

@@ -13,18 +13,17 @@
 #include <QImage>
 #include <QDir>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
+
+#include "support/data_folder.h"
+#include "support/error_sink.h"
 
 using namespace tv;
 using namespace tv::drillcolors;
 
 namespace {
-QStringList g_errors; // messages the windows showed to the player
-void recordError(const QString &text) { g_errors << text; }
-
 // Contrast of two colours as readability guidelines measure it: 1 to 21.
 double contrastRatio(QColor a, QColor b) {
     auto luminance = [](QColor c) {
@@ -70,8 +69,7 @@ bool showsWhole(QLineEdit *box, const QString &text) {
 class TestDrillWindows : public QObject {
     Q_OBJECT
 
-    QTemporaryDir *dir_ = nullptr;
-    QString home_;
+    std::unique_ptr<DataFolder> folder_;
     FixedClock clock_;
     Reglages reglages_ = Reglages::newUser();
     SimpleHost host_;
@@ -88,13 +86,11 @@ class TestDrillWindows : public QObject {
 
 private slots:
     void initTestCase() {
-        home_ = QDir::currentPath();
         setClock(&clock_);
         setErrorSink(recordError);
     }
     void init() {
-        dir_ = new QTemporaryDir;
-        QDir::setCurrent(dir_->path());
+        folder_ = std::make_unique<DataFolder>();
         QDir().mkpath("images");
         for (const QString &f : QDir(TV_DATA "/images").entryList({"*.bmp"}))
             QFile::copy(TV_DATA "/images/" + f, "images/" + f);
@@ -108,8 +104,7 @@ private slots:
     }
     void cleanup() {
         QVERIFY2(g_errors.isEmpty(), qPrintable(g_errors.join('\n')));
-        QDir::setCurrent(home_);
-        delete dir_;
+        folder_.reset();
     }
     void cleanupTestCase() { setClock(nullptr); }
 

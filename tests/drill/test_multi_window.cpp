@@ -7,23 +7,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
+#include "support/drill_window_test.h"
 #include "support/typing.h"
 
 using namespace tv;
 using namespace tv::drillcolors;
 
 namespace {
-QStringList g_errors; // messages the window showed to the player
-void recordError(const QString &text) { g_errors << text; }
-
-QByteArray bytesOf(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 // n lines "D<i>" with nbcol solutions "W<i><c>" each.
 QStringList grid(int nbcol, int n) {
     QStringList lines;
@@ -45,30 +37,11 @@ void writeFile(const QString &path, const QByteArray &bytes) {
 // of column b div 10 + 1. Every test runs in a fresh data folder with the
 // user "demo"; a random source that always picks the first candidate shows
 // the draws in the pool's order.
-class TestMultiWindow : public QObject {
+class TestMultiWindow : public DrillWindowTest {
     Q_OBJECT
 
-    QTemporaryDir *dir_ = nullptr;
-    QString home_;
-    FixedClock clock_;
-    ScriptedRandom random_{{0.0}};
-    Reglages reglages_ = Reglages::newUser();
-    SimpleHost host_;
-    QStringList played_;
-
     std::unique_ptr<Multi> open(const QStringList &lines, const QString &name = "essai.txt") {
-        QDir().mkpath("listes");
-        if (!tv::writeLines("listes/" + name, lines)) return nullptr;
-        auto w = std::make_unique<Multi>(reglages_, host_);
-        w->play = [this](const QString &f) { played_ << f; };
-        w->show();
-        QApplication::setActiveWindow(w.get());
-        QString error;
-        if (!QTest::qWaitForWindowActive(w.get()) || !w->commencer("listes\\" + name, &error)) {
-            qWarning("%s", qPrintable(error));
-            return nullptr;
-        }
-        return w;
+        return openWindow<Multi>(lines, name);
     }
     // Fills the row's boxes with the words, column 1 first; the boxes
     // past the words are emptied.
@@ -82,33 +55,10 @@ class TestMultiWindow : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        home_ = QDir::currentPath();
-        clock_.date = QDate(2018, 7, 14);
-        clock_.time = QTime(20, 31, 40);
-        setClock(&clock_);
-        setRandomSource(&random_);
-        setErrorSink(recordError);
-    }
-    void init() {
-        dir_ = new QTemporaryDir;
-        QDir::setCurrent(dir_->path());
-        host_ = SimpleHost();
-        host_.title = "Essai";
-        QDir().mkpath("demo");
-        reglages_ = Reglages::newUser();
-        g_errors.clear();
-        played_.clear();
-    }
-    void cleanup() {
-        QDir::setCurrent(home_);
-        delete dir_;
-    }
-    void cleanupTestCase() {
-        setClock(nullptr);
-        setRandomSource(nullptr);
-        setErrorSink(nullptr);
-    }
+    void initTestCase() { startCase(); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
+    void cleanupTestCase() { endCase(); }
 
     // The grid's keys for every number of columns: from a box, a key, the
     // box that gets the focus (and the current colours).

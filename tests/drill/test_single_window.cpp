@@ -6,51 +6,21 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
+#include "support/drill_window_test.h"
 #include "support/typing.h"
 
 using namespace tv;
 using namespace tv::drillcolors;
 
-namespace {
-QStringList g_errors;
-void recordError(const QString &text) { g_errors << text; }
-
-QByteArray bytesOf(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-} // namespace
-
 // The single-solution window as the player works it. Every test runs in a
 // fresh data folder with the user "demo"; the draws are put in a known
 // order by a random source that always picks the first candidate.
-class TestSingleWindow : public QObject {
+class TestSingleWindow : public DrillWindowTest {
     Q_OBJECT
 
-    QTemporaryDir *dir_ = nullptr;
-    QString home_;
-    FixedClock clock_;
-    ScriptedRandom random_{{0.0}};
-    Reglages reglages_ = Reglages::newUser();
-    SimpleHost host_;
-    QStringList played_;
-
-    Form1 *open(const QStringList &lines) {
-        QDir().mkpath("listes");
-        if (!tv::writeLines("listes/essai.txt", lines)) return nullptr;
-        auto *w = new Form1(reglages_, host_);
-        w->play = [this](const QString &f) { played_ << f; };
-        w->show();
-        QApplication::setActiveWindow(w);
-        if (!QTest::qWaitForWindowActive(w) || !w->commencer("listes\\essai.txt")) {
-            delete w;
-            return nullptr;
-        }
-        return w;
-    }
+    std::unique_ptr<Form1> open(const QStringList &lines) { return openWindow<Form1>(lines, "essai.txt"); }
     // The row showing a draw.
     static int rowOf(Form1 &w, const QString &draw) {
         for (int r = 0; r < 30; ++r)
@@ -64,33 +34,10 @@ class TestSingleWindow : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        home_ = QDir::currentPath();
-        clock_.date = QDate(2018, 7, 14);
-        clock_.time = QTime(20, 31, 40);
-        setClock(&clock_);
-        setRandomSource(&random_);
-        setErrorSink(recordError);
-    }
-    void init() {
-        dir_ = new QTemporaryDir;
-        QDir::setCurrent(dir_->path());
-        host_ = SimpleHost();
-        host_.title = "Essai";
-        QDir().mkpath("demo");
-        reglages_ = Reglages::newUser();
-        g_errors.clear();
-        played_.clear();
-    }
-    void cleanup() {
-        QDir::setCurrent(home_);
-        delete dir_;
-    }
-    void cleanupTestCase() {
-        setClock(nullptr);
-        setRandomSource(nullptr);
-        setErrorSink(nullptr);
-    }
+    void initTestCase() { startCase(); }
+    void init() { startTest(); }
+    void cleanup() { endTest(); }
+    void cleanupTestCase() { endCase(); }
 
     void rowsWrapWithTheKeys() {
         std::unique_ptr<Form1> w(open(rows(40)));

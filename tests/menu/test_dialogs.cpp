@@ -10,13 +10,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
+
+#include "support/data_folder.h"
 
 using namespace tv;
 
 namespace {
-
 bool writeFile(const QString &path, const QByteArray &bytes) {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
@@ -30,14 +30,11 @@ QSize twSize(QSize twips) { return {tw(twips.width()), tw(twips.height())}; }
 class TestDialogs : public QObject {
     Q_OBJECT
 
-    QTemporaryDir *dir_ = nullptr;
-    QString home_;
+    std::unique_ptr<DataFolder> folder_;
 
 private slots:
     void init() {
-        home_ = QDir::currentPath();
-        dir_ = new QTemporaryDir;
-        QDir::setCurrent(dir_->path());
+        folder_ = std::make_unique<DataFolder>();
         QVERIFY(QDir().mkdir("anne"));
         QVERIFY(writeFile("anne/hist.dat", encode1252(QStringLiteral("01/02/2024 - 10:00 - 85.7% - T - vb6.txt\r\n"
                                                                      "01/02/2024 - 10:30 - 60% - vb6_a.txt\r\n"
@@ -45,8 +42,7 @@ private slots:
                                                                      "03/02/2024 - 11:20 - 40% - R - vb6.txt\r\n"))));
     }
     void cleanup() {
-        QDir::setCurrent(home_);
-        delete dir_;
+        folder_.reset();
     }
 
     // Each click while the window is open adds a title to the caption and

@@ -17,15 +17,14 @@
 #include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
+
+#include "support/data_folder.h"
+#include "support/error_sink.h"
 
 using namespace tv;
 
 namespace {
-QStringList g_errors;
-void recordError(const QString &text) { g_errors << text; }
-
 const QString kSample = QStringLiteral("La taille de l'échantillon dépasse la taille de la base !");
 const QString kKeep = QStringLiteral("-"); // the line keeps its text
 } // namespace
@@ -33,8 +32,7 @@ const QString kKeep = QStringLiteral("-"); // the line keeps its text
 class TestMenuDialogs : public QObject {
     Q_OBJECT
 
-    QTemporaryDir *dir_ = nullptr;
-    QString home_;
+    std::unique_ptr<DataFolder> folder_;
     Reglages reglages_;
     std::unique_ptr<Form3> menu_;
 
@@ -60,10 +58,8 @@ private slots:
     // One data folder for the whole run; each test but the hover rows
     // starts its own menu.
     void initTestCase() {
-        home_ = QDir::currentPath();
         setErrorSink(recordError);
-        dir_ = new QTemporaryDir;
-        QDir::setCurrent(dir_->path());
+        folder_ = std::make_unique<DataFolder>();
         QDir().mkpath("anne");
         QDir().mkpath("listes");
         for (const GroupeCatalogue &g : groupesCatalogue())
@@ -86,8 +82,7 @@ private slots:
     }
     void cleanupTestCase() {
         menu_.reset();
-        QDir::setCurrent(home_);
-        delete dir_;
+        folder_.reset();
         setErrorSink(nullptr);
     }
 

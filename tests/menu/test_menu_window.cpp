@@ -9,15 +9,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
+
+#include "support/data_folder.h"
+#include "support/error_sink.h"
 
 using namespace tv;
 
 namespace {
-QStringList g_errors;
-void recordError(const QString &text) { g_errors << text; }
-
 QStringList rows(int n, const QString &prefix = "T") {
     QStringList l;
     for (int i = 0; i < n; ++i) l << QStringLiteral("%1%2;S%2").arg(prefix).arg(i, 3, 10, QChar('0'));
@@ -36,8 +35,7 @@ QColor scoreColour(QLabel *l) { return l->palette().color(QPalette::WindowText);
 class TestMenuWindow : public QObject {
     Q_OBJECT
 
-    QTemporaryDir *dir_ = nullptr;
-    QString home_;
+    std::unique_ptr<DataFolder> folder_;
     Reglages reglages_;
     std::unique_ptr<Form3> menu_;
     int quits_ = 0;
@@ -59,13 +57,11 @@ class TestMenuWindow : public QObject {
 
 private slots:
     void initTestCase() {
-        home_ = QDir::currentPath();
         setErrorSink(recordError);
         setRandomSource(&random_);
     }
     void init() {
-        dir_ = new QTemporaryDir;
-        QDir::setCurrent(dir_->path());
+        folder_ = std::make_unique<DataFolder>();
         QDir().mkpath("anne");
         QDir().mkpath("listes");
         QVERIFY(writeLines("anne/settings.dat", {"95", "80", "8", "5", "1"}));
@@ -76,8 +72,7 @@ private slots:
     }
     void cleanup() {
         menu_.reset();
-        QDir::setCurrent(home_);
-        delete dir_;
+        folder_.reset();
     }
     void cleanupTestCase() {
         setErrorSink(nullptr);

@@ -8,12 +8,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/data_folder.h"
+
 #include "tools/lexique_fixture.h"
 
 using namespace demo;
 
 namespace {
-
 QStringList lignes(const QString &fichier, const QStringList &mots) {
     const Lexique lx = lexique(mots);
     bool ok = false;
@@ -33,10 +34,6 @@ QStringList imparfait(const QString &radical) {
     return {radical + "AIS", radical + "AIT", radical + "IONS", radical + "IEZ", radical + "AIENT"};
 }
 
-QByteArray bytesOf(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 

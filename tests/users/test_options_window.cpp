@@ -10,13 +10,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/data_folder.h"
+
 using namespace tv;
 
 namespace {
-QByteArray bytesOf(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 // Lets a closed window be deleted.
 void deleteClosed() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 

@@ -6,15 +6,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/data_folder.h"
+
 using tv::Reglages;
 
 class TestReglages : public QObject {
     Q_OBJECT
 
-    static QByteArray bytesOf(const QString &path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     static void put(const QString &path, const QByteArray &bytes) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));

@@ -8,21 +8,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
+#include "support/data_folder.h"
+#include "support/error_sink.h"
 #include "support/typing.h"
 
 using namespace tv;
 
 namespace {
-QStringList g_errors;
-void recordError(const QString &text) { g_errors << text; }
-
-QByteArray bytesOf(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 // Every file and folder under the data folder, as relative paths.
 QStringList tree() {
     QStringList l;
@@ -42,8 +36,7 @@ QStringList tree() {
 class TestStartupWindow : public QObject {
     Q_OBJECT
 
-    QTemporaryDir *dir_ = nullptr;
-    QString home_;
+    std::unique_ptr<DataFolder> folder_;
     Reglages reglages_;
     std::unique_ptr<Form3> menu_;
     std::unique_ptr<Form2> start_;
@@ -60,12 +53,10 @@ class TestStartupWindow : public QObject {
 
 private slots:
     void initTestCase() {
-        home_ = QDir::currentPath();
         setErrorSink(recordError);
     }
     void init() {
-        dir_ = new QTemporaryDir;
-        QDir::setCurrent(dir_->path());
+        folder_ = std::make_unique<DataFolder>();
         reglages_ = Reglages();
         g_errors.clear();
         quits_ = 0;
@@ -73,8 +64,7 @@ private slots:
     void cleanup() {
         start_.reset();
         menu_.reset();
-        QDir::setCurrent(home_);
-        delete dir_;
+        folder_.reset();
     }
     void cleanupTestCase() { setErrorSink(nullptr); }
 

@@ -13,14 +13,9 @@
 #include <iostream>
 #include <string>
 
-using namespace tv;
+#include "support/data_folder.h"
 
-namespace {
-QByteArray bytesOf(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-} // namespace
+using namespace tv;
 
 // users.dat, the checks on a user's name, the new user's folder and the
 // lock that keeps a second program off a user's files.
