@@ -1,4 +1,3 @@
-#include "common/clock.h"
 #include "common/linefile.h"
 #include "drill/single_window.h"
 #include "menu/menu_window.h"
@@ -9,9 +8,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
+#include "support/data_folder.h"
+#include "support/fixed_time.h"
 #include "support/typing.h"
 
 using namespace tv;
@@ -23,15 +23,8 @@ class TestStartToDrill : public QObject {
 
 private slots:
     void fromStartUpToTheNewResult() {
-        const QString home = QDir::currentPath();
-        QTemporaryDir dir;
-        QDir::setCurrent(dir.path());
-        FixedClock clock;
-        clock.date = QDate(2024, 3, 14);
-        clock.time = QTime(20, 31, 5);
-        setClock(&clock);
-        ScriptedRandom random{{0.0}};
-        setRandomSource(&random);
+        DataFolder folder;
+        FixedTime time(QDate(2024, 3, 14), QTime(20, 31, 5));
 
         QDir().mkpath("listes");
         QVERIFY(writeLines("users.dat", {"paul"}));
@@ -72,9 +65,6 @@ private slots:
         QCOMPARE(menu.Label6[1]->text(), QString("100% - T"));
         QCOMPARE(menu.Label6[1]->palette().color(QPalette::WindowText), bgr(kScoreVert));
 
-        setClock(nullptr);
-        setRandomSource(nullptr);
-        QDir::setCurrent(home);
     }
 };
 

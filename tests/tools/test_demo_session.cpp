@@ -2,7 +2,6 @@
 // a group, "Tout", answers typed, F12 until the end of the list, the
 // history line, the row's result and the history window.
 
-#include "common/clock.h"
 #include "common/linefile.h"
 #include "drill/single_window.h"
 #include "make_demo_rules.h"
@@ -13,11 +12,12 @@
 #include "users/startup_window.h"
 
 #include "lexique_fixture.h"
+#include "support/data_folder.h"
+#include "support/fixed_time.h"
 #include "support/typing.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tv;
@@ -27,15 +27,8 @@ class TestDemoSession : public QObject {
 
 private slots:
     void newPlayerDrillsADemoListToTheEnd() {
-        const QString home = QDir::currentPath();
-        QTemporaryDir dir;
-        QVERIFY(QDir::setCurrent(dir.path()));
-        FixedClock clock;
-        clock.date = QDate(2026, 12, 17);
-        clock.time = QTime(9, 5, 0);
-        setClock(&clock);
-        ScriptedRandom random{{0.0}};
-        setRandomSource(&random);
+        DataFolder folder;
+        FixedTime time(QDate(2026, 12, 17), QTime(9, 5, 0));
 
         // The demo lists of a small word list, as `make run` writes them.
         QString dejaLa, erreur;
@@ -96,9 +89,6 @@ private slots:
         QVERIFY(d && d->isVisible());
         QCOMPARE(d->Text1->toPlainText(), QString("17/12/2026 - 09:05 - 50% - T\n"));
 
-        setClock(nullptr);
-        setRandomSource(nullptr);
-        QDir::setCurrent(home);
     }
 };
 
