@@ -6,11 +6,20 @@ deps:
 
 # Builds tiravox and starts it in the player's data folder (made from data/
 # the first time, never overwritten; a `make clean` leaves it alone).
-run: deps
+# After the first time it only checks: the packages in one question to dpkg,
+# the build through ninja (which configures again by itself when a
+# CMakeLists.txt changed), the demo lists by a look at listes/.
+run: build/release/build.ninja
 	@tools/install-deps.sh wfrench
-	cmake --preset release
 	cmake --build --preset release --target tiravox tv_make_demo
 	@tools/run-tiravox.sh
+
+# The release build folder, configured the first time and again when the
+# presets change.
+build/release/build.ninja: CMakePresets.json
+	@tools/install-deps.sh wfrench
+	cmake --preset release
+	@touch $@
 
 test: deps
 	cmake --preset test

@@ -33,6 +33,13 @@ int main(int argc, char **argv) {
     const QString dossier = args[0];
     const QString liste = args.value(1, QStringLiteral("/usr/share/dict/french"));
 
+    // A folder that already holds lists is known before the word list is read.
+    QString dejaLa = demo::listeDejaLa(dossier);
+    if (!dejaLa.isEmpty()) {
+        std::printf("tv_make_demo: %s already exists: the lists there are left as they are\n", qPrintable(dejaLa));
+        return 0;
+    }
+
     QElapsedTimer temps;
     temps.start();
     QByteArray octets;
@@ -56,7 +63,6 @@ int main(int argc, char **argv) {
         return 1;
     }
 
-    QString dejaLa;
     if (!demo::ecrireDemo(dossier, fichiers, &dejaLa, &erreur)) {
         std::fprintf(stderr, "tv_make_demo: %s\n", qPrintable(erreur));
         return 1;

@@ -537,13 +537,19 @@ std::vector<FichierDemo> fichiersDemo(const Lexique &lexique) {
     return out;
 }
 
+QString listeDejaLa(const QString &dossier) {
+    const QDir listes(QDir(dossier).filePath(QStringLiteral("listes")));
+    for (const QString &nom : nomsCatalogue())
+        if (QFileInfo::exists(listes.filePath(nom))) return listes.filePath(nom);
+    return QString();
+}
+
 bool ecrireDemo(const QString &dossier, const std::vector<FichierDemo> &fichiers, QString *dejaLa, QString *erreur) {
     const QDir listes(QDir(dossier).filePath(QStringLiteral("listes")));
-    for (const FichierDemo &f : fichiers) {
-        if (QFileInfo::exists(listes.filePath(f.nom))) {
-            if (dejaLa) *dejaLa = listes.filePath(f.nom);
-            return true;
-        }
+    const QString trouve = listeDejaLa(dossier);
+    if (!trouve.isEmpty()) {
+        if (dejaLa) *dejaLa = trouve;
+        return true;
     }
     if (!QDir().mkpath(listes.path())) {
         if (erreur) *erreur = QStringLiteral("%1 : dossier impossible à créer").arg(listes.path());

@@ -42,6 +42,10 @@ std::vector<FichierDemo> fichiersDemo(const Lexique &lexique);
 // The catalogue's file names (whole lists and parts).
 QStringList nomsCatalogue();
 
+// The first of the catalogue's files found in `dossier`/listes, or an empty
+// text when that folder holds none of them.
+QString listeDejaLa(const QString &dossier);
+
 // Writes the files into `dossier`/listes (created when missing), unless
 // that folder already holds one of the catalogue's files: then nothing is
 // written and `dejaLa` names the file found. False with `erreur` when a

@@ -286,6 +286,7 @@ private slots:
         QFile perso(dir.filePath("listes/perso.txt")); // the player's own list does not count
         QVERIFY(perso.open(QIODevice::WriteOnly));
         perso.close();
+        QCOMPARE(listeDejaLa(dir.path()), QString());
         QString dejaLa, erreur;
         QVERIFY(ecrireDemo(dir.path(), fichiers, &dejaLa, &erreur));
         QCOMPARE(dejaLa, QString());
@@ -299,8 +300,9 @@ private slots:
         QVERIFY(mine.open(QIODevice::WriteOnly));
         mine.write("MINE;MINE\r\n");
         mine.close();
+        QVERIFY(!listeDejaLa(dir.path()).isEmpty());
         QVERIFY(ecrireDemo(dir.path(), fichiers, &dejaLa, &erreur));
-        QVERIFY(!dejaLa.isEmpty());
+        QCOMPARE(dejaLa, listeDejaLa(dir.path()));
         QVERIFY(!QFile::exists(dir.filePath("listes/3lc.txt")));
         QCOMPARE(bytesOf(dir.filePath("listes/vb6_b.txt")), QByteArray("MINE;MINE\r\n"));
     }
