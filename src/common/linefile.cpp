@@ -59,7 +59,7 @@ QStringList splitLines(QByteArrayView bytes) {
     return lines;
 }
 
-bool readBytes(const QString &path, QByteArray &bytes, QString *error) {
+bool readRawBytes(const QString &path, QByteArray &bytes, QString *error) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         setError(error, describe(path, fileReason(f)));
@@ -70,6 +70,13 @@ bool readBytes(const QString &path, QByteArray &bytes, QString *error) {
         setError(error, describe(path, fileReason(f)));
         return false;
     }
+    bytes = std::move(read);
+    return true;
+}
+
+bool readBytes(const QString &path, QByteArray &bytes, QString *error) {
+    QByteArray read;
+    if (!readRawBytes(path, read, error)) return false;
     qsizetype line = 0;
     QString character;
     if (!fromMarkedUtf8(read, &line, &character)) {
