@@ -1,7 +1,7 @@
 #include "cp1252.h"
 
-#include <QStringDecoder>
 #include <QList>
+#include <QStringDecoder>
 
 #include <array>
 

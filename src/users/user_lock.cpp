@@ -18,12 +18,11 @@ bool VerrouUtilisateur::prendre(const QString &folder, const QString &util, QStr
     auto lock = std::make_unique<QLockFile>(path);
     // Only a lock whose program has gone is stale, however old it is.
     lock->setStaleLockTime(0);
-    errno = 0;
     if (lock->tryLock(0)) {
         lock_ = std::move(lock);
         return true;
     }
-    const int code = errno;
+    const int code = errno; // set by the system call that failed
     if (message) {
         if (lock->error() == QLockFile::LockFailedError)
             *message = QString::fromUtf8("L'utilisateur « %1 » est déjà ouvert dans un autre Tiravox. "
