@@ -6,7 +6,7 @@
 // The files go into <data folder>/listes/, which is created when missing.
 // A listes/ folder that already holds one of the catalogue's files is left
 // alone: the player's own lists are never written over. The word list is
-// one UTF-8 word a line, by default Debian's /usr/share/dict/french
+// one UTF-8 word a line, with or without the byte-order mark, by default Debian's /usr/share/dict/french
 // (package wfrench).
 //
 // Exit status: 0 when the lists were written or left alone, 1 when the
@@ -14,8 +14,6 @@
 // be written (then nothing, or not everything, is written), 2 on bad use.
 
 #include "make_demo_rules.h"
-
-#include "common/linefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,13 +40,13 @@ int main(int argc, char **argv) {
 
     QElapsedTimer temps;
     temps.start();
-    QByteArray octets;
     QString erreur;
-    if (!tv::readBytes(liste, octets, &erreur)) {
+    const std::optional<demo::Lexique> lu = demo::Lexique::depuisFichier(liste, &erreur);
+    if (!lu) {
         std::fprintf(stderr, "tv_make_demo: %s\n", qPrintable(erreur));
         return 1;
     }
-    const demo::Lexique lexique = demo::Lexique::depuisListe(octets);
+    const demo::Lexique &lexique = *lu;
     const std::vector<demo::FichierDemo> fichiers = demo::fichiersDemo(lexique);
 
     QStringList vides;

@@ -1,5 +1,6 @@
 #include "make_demo_lexique.h"
 
+#include "common/linefile.h"
 #include "workshop/commands.h"
 
 #include <QString>
@@ -105,6 +106,7 @@ int voyelles(std::string_view word) {
 
 Lexique Lexique::depuisListe(QByteArrayView utf8) {
     std::vector<std::string> mots;
+    // A byte-order mark at the start goes with the first word: QString::fromUtf8 drops it.
     const char *p = utf8.data();
     const char *const fin = p + utf8.size();
     while (p < fin) {
@@ -115,6 +117,14 @@ Lexique Lexique::depuisListe(QByteArrayView utf8) {
         p = eol + (eol < fin ? 1 : 0);
     }
     return Lexique(std::move(mots));
+}
+
+std::optional<Lexique> Lexique::depuisFichier(const QString &chemin, QString *erreur) {
+    // The words stay UTF-8: they are folded to A to Z, whatever the code
+    // page of the lists holds.
+    QByteArray octets;
+    if (!tv::readRawBytes(chemin, octets, erreur)) return std::nullopt;
+    return depuisListe(octets);
 }
 
 Lexique::Lexique(std::vector<std::string> mots) : mots_(std::move(mots)) {

@@ -11,8 +11,10 @@
 // Words that fold to the same letters are kept once.
 
 #include <QByteArrayView>
+#include <QString>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -36,8 +38,12 @@ int voyelles(std::string_view word);
 
 class Lexique {
 public:
-    // From the bytes of a word list, one UTF-8 word a line.
+    // From the bytes of a word list, one UTF-8 word a line, with or
+    // without the byte-order mark.
     static Lexique depuisListe(QByteArrayView utf8);
+    // From a word list file; nothing, with the reason in `erreur`, when it
+    // cannot be read.
+    static std::optional<Lexique> depuisFichier(const QString &chemin, QString *erreur);
     // From words already folded (each A to Z only).
     explicit Lexique(std::vector<std::string> mots);
 

@@ -8,16 +8,14 @@
 // with 6 to 12 anagrams): black text on white, one draw a line, the draw's
 // letters in alphabetical order and then its anagrams, ";" between items.
 // Which draws are kept and which words are set in bold: see
-// demo::tableauReference. The word list is one UTF-8 word a line, by
-// default Debian's /usr/share/dict/french (package wfrench).
+// demo::tableauReference. The word list is one UTF-8 word a line, with or
+// without the byte-order mark, by default Debian's /usr/share/dict/french (package wfrench).
 //
 // The pictures under data/reference/ were made by:
 //   build/release/tools/tv_make_tables data/reference
 
 #include "make_demo_rules.h"
 #include "offscreen.h"
-
-#include "common/linefile.h"
 
 #include <QDir>
 #include <QFont>
@@ -107,13 +105,14 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "usage: tv_make_tables <output folder> [word list, default /usr/share/dict/french]\n");
         return 2;
     }
-    QByteArray octets;
     QString erreur;
-    if (!tv::readBytes(args.value(1, QStringLiteral("/usr/share/dict/french")), octets, &erreur)) {
+    const std::optional<demo::Lexique> lu =
+        demo::Lexique::depuisFichier(args.value(1, QStringLiteral("/usr/share/dict/french")), &erreur);
+    if (!lu) {
         std::fprintf(stderr, "tv_make_tables: %s\n", qPrintable(erreur));
         return 1;
     }
-    const demo::Lexique lexique = demo::Lexique::depuisListe(octets);
+    const demo::Lexique &lexique = *lu;
     QDir().mkpath(args[0]);
     for (const Table &t : kTables) {
         const auto lignes = demo::tableauReference(lexique, t.longueur, t.lignes, t.anagrammesMax);

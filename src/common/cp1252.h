@@ -17,6 +17,15 @@ QString decode1252(QByteArrayView bytes);
 // Characters the code page cannot hold are written as '?'.
 QByteArray encode1252(QStringView text);
 
+// The first character of `text` that the code page cannot hold (both
+// halves of a character beyond 16 bits), or an empty text when it holds
+// them all.
+QString firstMissingFrom1252(QStringView text);
+
+// A character as a message shows it: « Ł », or its code (U+FEFF) when it
+// has no visible shape.
+QString readableCharacter(const QString &character);
+
 // Many editors save text as UTF-8 and mark it so with a byte-order mark
 // (EF BB BF) at the start. The bytes of such a file become Windows-1252
 // bytes: the mark is dropped and each line re-encoded, its line end kept as

@@ -1,6 +1,7 @@
 #include "linefile.h"
 
 #include "cp1252.h"
+#include "system_reason.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -26,8 +27,8 @@ QString describe(const QString &path, const QString &why) {
 
 // Writes all of `bytes` to a file opened unbuffered. A write the system
 // cuts short is continued, so that a full disk fails on a write of its own
-// and the file's error gives the system's reason ("No space left on
-// device"), not an unknown error.
+// and errno gives the system's reason (no space left), not an unknown
+// error.
 bool writeWhole(QFileDevice &f, QByteArrayView bytes) {
     const char *p = bytes.data();
     qint64 left = bytes.size();
@@ -58,28 +59,30 @@ QStringList splitLines(QByteArrayView bytes) {
     return lines;
 }
 
-bool readBytes(const QString &path, QByteArray &bytes, QString *error) {
-    QFileInfo info(path);
-    if (info.isDir()) {
-        setError(error, describe(path, tr("c'est un dossier, pas un fichier")));
-        return false;
-    }
+bool readRawBytes(const QString &path, QByteArray &bytes, QString *error) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        setError(error, describe(path, f.errorString()));
+        setError(error, describe(path, fileReason(f)));
         return false;
     }
     QByteArray read = f.readAll();
     if (f.error() != QFileDevice::NoError) {
-        setError(error, describe(path, f.errorString()));
+        setError(error, describe(path, fileReason(f)));
         return false;
     }
+    bytes = std::move(read);
+    return true;
+}
+
+bool readBytes(const QString &path, QByteArray &bytes, QString *error) {
+    QByteArray read;
+    if (!readRawBytes(path, read, error)) return false;
     qsizetype line = 0;
     QString character;
     if (!fromMarkedUtf8(read, &line, &character)) {
-        setError(error, describe(path, tr("ligne %1 : le caractère « %2 » n'existe pas en Windows-1252")
+        setError(error, describe(path, tr("ligne %1 : le caractère %2 n'existe pas en Windows-1252")
                                            .arg(line)
-                                           .arg(character)));
+                                           .arg(readableCharacter(character))));
         return false;
     }
     bytes = std::move(read);
@@ -100,14 +103,14 @@ bool replaceFiles(const QStringList &paths, const QList<QByteArray> &contents, Q
     for (qsizetype i = 0; i < paths.size(); ++i) {
         auto file = std::make_unique<QSaveFile>(paths[i]);
         if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeWhole(*file, contents[i])) {
-            setError(error, describe(paths[i], file->errorString()));
+            setError(error, describe(paths[i], fileReason(*file)));
             return false; // the unfinished temporary files are removed with their QSaveFile
         }
         files.push_back(std::move(file));
     }
     for (qsizetype i = 0; i < paths.size(); ++i) {
         if (!files[i]->commit()) {
-            setError(error, describe(paths[i], files[i]->errorString()));
+            setError(error, describe(paths[i], fileReason(*files[i])));
             return false;
         }
     }
@@ -134,12 +137,12 @@ bool appendLine(const QString &path, const QString &line, QString *error) {
     const bool existed = QFileInfo::exists(path);
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        setError(error, describe(path, f.errorString()));
+        setError(error, describe(path, fileReason(f)));
         return false;
     }
     const qint64 before = f.size();
     if (!writeWhole(f, encode1252(line) + "\r\n")) {
-        setError(error, describe(path, f.errorString()));
+        setError(error, describe(path, fileReason(f)));
         // Whatever part of the line reached the file goes again.
         if (existed)
             f.resize(before);
@@ -154,7 +157,7 @@ bool touchFile(const QString &path, QString *error) {
     if (QFileInfo(path).isFile()) return true;
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        setError(error, describe(path, f.errorString()));
+        setError(error, describe(path, fileReason(f)));
         return false;
     }
     return true;

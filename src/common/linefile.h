@@ -17,6 +17,8 @@ QStringList splitLines(QByteArrayView bytes);
 
 // Reads a whole file. Fails on a missing file, a folder or a read error.
 bool readLines(const QString &path, QStringList &lines, QString *error = nullptr);
+// Reads a whole file's bytes as they are.
+bool readRawBytes(const QString &path, QByteArray &bytes, QString *error = nullptr);
 // Reads a whole file's bytes, in Windows-1252: a file saved as UTF-8 with
 // its byte-order mark is brought to Windows-1252 (fromMarkedUtf8), and
 // refused when it holds a character the code page cannot hold.

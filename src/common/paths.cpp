@@ -1,5 +1,7 @@
 #include "paths.h"
 
+#include "cp1252.h"
+
 namespace tv {
 
 QString dataPath(const QString &relative) {
@@ -22,9 +24,11 @@ QString fileNameOf(const QString &path) {
 bool isPlainName(const QString &name) {
     if (name.isEmpty() || name == u"." || name == u"..") return false;
     for (QChar c : name) {
-        if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
+        const char16_t u = c.unicode();
+        const bool control = u < 0x20 || (u >= 0x7F && u <= 0x9F); // C0, DEL and C1
+        if (c == u'/' || c == u'\\' || control) return false;
     }
-    return true;
+    return firstMissingFrom1252(name).isEmpty();
 }
 
 } // namespace tv

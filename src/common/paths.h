@@ -17,7 +17,9 @@ QString joinPath(const QString &folder, const QString &name);
 QString fileNameOf(const QString &path);
 
 // A name that may become one file or folder inside its folder: not empty,
-// not "." or "..", no "/" or "\" and no NUL or control character.
+// not "." or "..", no "/" or "\", no control character (C0, DEL or C1),
+// and only characters that Windows-1252 holds, since the files that record
+// such names (users.dat, hist.dat) are Windows-1252.
 bool isPlainName(const QString &name);
 
 } // namespace tv

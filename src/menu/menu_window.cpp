@@ -2,6 +2,7 @@
 
 #include "common/linefile.h"
 #include "common/paths.h"
+#include "common/system_reason.h"
 #include "drill/end_of_list.h"
 #include "drill/multi_window.h"
 #include "drill/single_window.h"
@@ -48,7 +49,7 @@ bool lisible(const QString &path, QString *error) {
     }
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1 : %2").arg(QDir::toNativeSeparators(path), f.errorString());
+        *error = QStringLiteral("%1 : %2").arg(QDir::toNativeSeparators(path), fileReason(f));
         return false;
     }
     return true;

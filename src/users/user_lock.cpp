@@ -1,9 +1,12 @@
 #include "user_lock.h"
 
 #include "common/paths.h"
+#include "common/system_reason.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <cerrno>
 
 namespace tv {
 
@@ -19,14 +22,15 @@ bool VerrouUtilisateur::prendre(const QString &folder, const QString &util, QStr
         lock_ = std::move(lock);
         return true;
     }
+    const int code = errno; // set by the system call that failed
     if (message) {
         if (lock->error() == QLockFile::LockFailedError)
             *message = QString::fromUtf8("L'utilisateur « %1 » est déjà ouvert dans un autre Tiravox. "
                                          "Fermez-le d'abord, ou choisissez un autre utilisateur.")
                            .arg(util);
         else
-            *message = QString::fromUtf8("%1 : le verrou de l'utilisateur ne peut pas être créé.")
-                           .arg(QDir::toNativeSeparators(path));
+            *message = QString::fromUtf8("%1 : le verrou de l'utilisateur ne peut pas être créé (%2).")
+                           .arg(QDir::toNativeSeparators(path), systemReason(code));
     }
     return false;
 }

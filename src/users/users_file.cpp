@@ -1,7 +1,9 @@
 #include "users_file.h"
 
+#include "common/cp1252.h"
 #include "common/linefile.h"
 #include "common/paths.h"
+#include "common/system_reason.h"
 #include "reglages.h"
 
 #include <QDir>
@@ -39,6 +41,11 @@ QStringList utilisateursApresChoix(const QStringList &entries, const QString &na
 QString refusNomUtilisateur(const QString &name) {
     if (isPlainName(name)) return QString();
     if (name.isEmpty()) return QString::fromUtf8("Nom refusé : tapez un nom d'utilisateur.");
+    const QString absent = firstMissingFrom1252(name);
+    if (!absent.isEmpty())
+        return QString::fromUtf8("Nom refusé : le caractère %1 n'existe pas en Windows-1252, "
+                                 "le jeu de caractères de la liste des utilisateurs.")
+            .arg(readableCharacter(absent));
     return QString::fromUtf8("Nom refusé : le nom d'un utilisateur est aussi celui de son dossier ; "
                              "il ne peut être ni « . » ni « .. », ni contenir « / », « \\ » "
                              "ou un caractère de contrôle.");
@@ -59,7 +66,7 @@ bool preparerDossierUtilisateur(const QString &folder, bool *created, QString *e
         if (error)
             *error = QString::fromUtf8("%1 : le dossier ne peut pas être créé (%2).")
                          .arg(QDir::toNativeSeparators(folder),
-                              QString::fromLocal8Bit(ec ? ec.message() : std::string("il existe déjà")));
+                              ec ? systemReason(ec.value()) : QString::fromUtf8("il existe déjà"));
         return false;
     }
     const QString hist = joinPath(folder, QStringLiteral("hist.dat"));

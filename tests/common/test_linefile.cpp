@@ -1,6 +1,7 @@
 #include "common/cp1252.h"
 #include "common/items.h"
 #include "common/linefile.h"
+#include "common/system_reason.h"
 
 #include "support/file_size_limit.h"
 
@@ -8,6 +9,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -69,6 +73,8 @@ private slots:
             << QByteArray("\xC9T\xC9;\xC9T\xC9\r\n\xC9T\xC9;\xC9T\xC9\r\n");
         QTest::newRow("UTF-8 without the mark is taken as Windows-1252")
             << u"ÉTÉ"_qs.toUtf8() << QByteArray("\xC3\x89T\xC3\x89");
+        QTest::newRow("a literal question mark (extension lists)")
+            << mark + u"?ABC;ABCD;ABCE\r\nÉTÉ;?\r\n"_qs.toUtf8() << QByteArray("?ABC;ABCD;ABCE\r\n\xC9T\xC9;?\r\n");
     }
     void utf8WithMarkIsRead() {
         QFETCH(QByteArray, file);
@@ -92,6 +98,12 @@ private slots:
         QTest::addColumn<QString>("why");
         QTest::newRow("third line") << u"A;B\r\n\r\nĀB;BĀ\r\n"_qs << u"ligne 3 : le caractère « Ā »"_qs;
         QTest::newRow("beyond 16 bits, after a lone CR") << u"A;B\rC;😀"_qs << u"ligne 2 : le caractère « 😀 »"_qs;
+        // Only the mark that opens the file marks it: the same character
+        // further on is refused wherever it stands, and named by its code
+        // since it shows nothing.
+        QTest::newRow("a mark opening a later line") << u"A;B\r\n\uFEFFC;D\r\n"_qs << u"ligne 2 : le caractère U+FEFF"_qs;
+        QTest::newRow("a mark inside a line") << u"A;B\r\nC;\uFEFFD\r\n"_qs << u"ligne 2 : le caractère U+FEFF"_qs;
+        QTest::newRow("a second mark after the first") << u"\uFEFFA;B\r\n"_qs << u"ligne 1 : le caractère U+FEFF"_qs;
     }
     void utf8CharacterOutsideTheCodePage() {
         QFETCH(QString, text);
@@ -148,6 +160,64 @@ private slots:
         QVERIFY(!tv::writeLines(dir.filePath("no/such/folder/x.txt"), {"a"}, &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(!tv::appendLine(dir.filePath("no/such/x.txt"), "a", &error));
+    }
+
+    // The reason the player reads: French for the common system errors,
+    // the system's own words for the rest.
+    void systemReasons_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no space") << ENOSPC << "plus de place sur le disque";
+        QTest::newRow("too large") << EFBIG << "fichier trop volumineux";
+        QTest::newRow("no such file") << ENOENT << "fichier ou dossier introuvable";
+        QTest::newRow("access refused") << EACCES << u"accès refusé"_qs;
+        QTest::newRow("not permitted") << EPERM << u"accès refusé"_qs;
+        QTest::newRow("read-only") << EROFS << u"système de fichiers en lecture seule"_qs;
+        QTest::newRow("is a folder") << EISDIR << "c'est un dossier, pas un fichier";
+        QTest::newRow("not a folder") << ENOTDIR << "une partie du chemin n'est pas un dossier";
+        QTest::newRow("any other: the system's text") << EIO << QString::fromLocal8Bit(std::strerror(EIO));
+    }
+    void systemReasons() {
+        QFETCH(int, code);
+        QTEST(tv::systemReason(code), "reason");
+    }
+
+    // Reading, rewriting and appending where the file system refuses: the
+    // message names the file and gives the reason in French.
+    void fileErrorsGiveTheReason_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("path"); // "folder" is a folder, "plain" a file
+        QTest::addColumn<QString>("reason");
+        const QString missing = "fichier ou dossier introuvable";
+        const QString folder = "c'est un dossier, pas un fichier";
+        const QString notFolder = "une partie du chemin n'est pas un dossier";
+        QTest::newRow("read a missing file") << "read" << "absent.txt" << missing;
+        QTest::newRow("read a folder") << "read" << "folder" << folder;
+        QTest::newRow("read below a file") << "read" << "plain/a.txt" << notFolder;
+        QTest::newRow("rewrite in a missing folder") << "rewrite" << "absent/a.txt" << missing;
+        QTest::newRow("rewrite a folder") << "rewrite" << "folder" << folder;
+        QTest::newRow("rewrite below a file") << "rewrite" << "plain/a.txt" << notFolder;
+        QTest::newRow("append in a missing folder") << "append" << "absent/a.txt" << missing;
+        QTest::newRow("append to a folder") << "append" << "folder" << folder;
+        QTest::newRow("create below a file") << "touch" << "plain/a.txt" << notFolder;
+    }
+    void fileErrorsGiveTheReason() {
+        QFETCH(QString, operation);
+        QFETCH(QString, path);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("folder"));
+        QVERIFY(tv::writeBytes(dir.filePath("plain"), "A;B\r\n"));
+        const QString full = dir.filePath(path);
+        QString error;
+        QStringList lines;
+        bool done = true;
+        if (operation == "read") done = tv::readLines(full, lines, &error);
+        if (operation == "rewrite") done = tv::writeLines(full, {"A;B"}, &error);
+        if (operation == "append") done = tv::appendLine(full, "A;B", &error);
+        if (operation == "touch") done = tv::touchFile(full, &error);
+        QVERIFY(!done);
+        QCOMPARE(error, full + " : " + reason);
     }
 
     void rewriteReplacesWholeFile() {

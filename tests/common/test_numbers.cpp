@@ -80,6 +80,13 @@ private slots:
         QTest::newRow("dotdot") << ".." << false;
         QTest::newRow("slash") << "a/b" << false;
         QTest::newRow("backslash") << "..\\x" << false;
+        // Names are recorded in Windows-1252 files (users.dat, hist.dat).
+        QTest::newRow("the code page's own 0x80-0x9F characters") << u"Cœur€ ‰ Šš"_qs << true;
+        QTest::newRow("a letter the code page lacks") << u"Łukasz"_qs << false;
+        QTest::newRow("beyond 16 bits") << u"a😀"_qs << false;
+        QTest::newRow("C1 control the code page lacks") << u"a\u0085b"_qs << false;
+        QTest::newRow("C1 control of an undefined byte") << u"a\u0081b"_qs << false;
+        QTest::newRow("delete") << u"a\u007Fb"_qs << false;
     }
     void plainNames() {
         QFETCH(QString, name);

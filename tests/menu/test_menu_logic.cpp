@@ -258,6 +258,10 @@ private slots:
         QTest::newRow("backslash") << "a\\b.txt";
         QTest::newRow("empty") << "";
         QTest::newRow("control") << QString("a\tb.txt");
+        // hist.dat records the name in Windows-1252: "Śista.txt" would be
+        // recorded as "?ista.txt", the name of another list too.
+        QTest::newRow("a letter the code page lacks") << QString::fromUtf8("Śista.txt");
+        QTest::newRow("C1 control") << QString::fromUtf8("a\u0085b.txt");
     }
     void refusedPersonalName() {
         QFETCH(QString, name);

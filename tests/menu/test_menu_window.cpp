@@ -269,6 +269,8 @@ private slots:
                                          << false;
         QTest::newRow("missing file") << "absent.txt" << QByteArray() << "" << false << true << true;
         QTest::newRow("name leaving listes") << "../anne/hist.dat" << QByteArray() << "" << false << false << true;
+        QTest::newRow("a letter hist.dat cannot hold") << QString::fromUtf8("Śista.txt") << QByteArray("AB;BA\r\n")
+                                                       << "" << false << false << true;
     }
     void personalList() {
         QFETCH(QString, name);
@@ -385,7 +387,7 @@ private slots:
     void listThatCannotBeStarted_data() {
         QTest::addColumn<QByteArray>("bytes"); // empty: no file
         QTest::addColumn<QString>("inMessage");
-        QTest::newRow("missing") << QByteArray() << "3lc.txt";
+        QTest::newRow("missing") << QByteArray() << "3lc.txt : fichier ou dossier introuvable";
         QTest::newRow("not a list") << QByteArray("ABC;CAB\r\nno separator\r\n") << "3lc.txt";
     }
     void listThatCannotBeStarted() {

@@ -10,9 +10,7 @@
 
 #include <QString>
 
-#include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <sys/resource.h>
 
 class FileSizeLimit {
@@ -33,8 +31,8 @@ public:
 
     bool ok() const { return ok_; }
 
-    // What the system says when a write passes the limit.
-    static QString reason() { return QString::fromLocal8Bit(std::strerror(EFBIG)); }
+    // The reason the player reads when a write passes the limit.
+    static QString reason() { return QString::fromUtf8("fichier trop volumineux"); }
 
 private:
     rlimit saved_{};

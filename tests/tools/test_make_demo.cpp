@@ -72,6 +72,33 @@ private slots:
         QVERIFY(lx.unique(lx.indice("PECHE")));
     }
 
+    // The word list file is UTF-8, with or without the byte-order mark:
+    // every word is read, accented ones and the first one included.
+    void wordListFile_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("without the mark") << QString::fromUtf8("élève\nœuf\r\nchien\n").toUtf8();
+        QTest::newRow("with the mark") << "\xEF\xBB\xBF" + QString::fromUtf8("élève\nœuf\r\nchien\n").toUtf8();
+    }
+    void wordListFile() {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        QFile f(dir.filePath("french"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        QString erreur;
+        const std::optional<Lexique> lx = Lexique::depuisFichier(f.fileName(), &erreur);
+        QVERIFY2(lx, qPrintable(erreur));
+        QCOMPARE(lx->mots(), (std::vector<std::string>{"CHIEN", "ELEVE", "OEUF"}));
+    }
+
+    void missingWordListFile() {
+        QTemporaryDir dir;
+        QString erreur;
+        QVERIFY(!Lexique::depuisFichier(dir.filePath("french"), &erreur));
+        QCOMPARE(erreur, dir.filePath("french") + " : fichier ou dossier introuvable");
+    }
+
     void verbsAndConjugatedForms_data() {
         QTest::addColumn<QString>("word");
         QTest::addColumn<bool>("infinitive");

@@ -30,6 +30,8 @@ private slots:
         QTest::newRow("equal thresholds") << 1 << "80" << "80" << "";
         QTest::newRow("upper 4 over 80: the order message comes last") << 0 << "4" << "80" << kUpperFirst;
         QTest::newRow("upper 4 over 2") << 0 << "4" << "2" << "Pas moins de 10% !";
+        QTest::newRow("upper 10, the lowest allowed") << 0 << "10" << "5" << "";
+        QTest::newRow("upper 9") << 0 << "9" << "5" << "Pas moins de 10% !";
         QTest::newRow("upper 101") << 0 << "101" << "80" << "Pas plus de 100% !";
         QTest::newRow("upper emptied") << 0 << "" << "80" << kUpperFirst;
         QTest::newRow("both empty") << 0 << "" << "" << "";

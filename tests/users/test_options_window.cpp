@@ -139,8 +139,9 @@ private slots:
     // line, the window stays open and the record keeps its values.
     void unwritableSettingsKeepTheWindow_data() {
         QTest::addColumn<QString>("obstacle");
-        QTest::newRow("user folder gone") << "no folder";
-        QTest::newRow("settings.dat is a folder") << "folder in the way";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("user folder gone") << "no folder" << "fichier ou dossier introuvable";
+        QTest::newRow("settings.dat is a folder") << "folder in the way" << "c'est un dossier, pas un fichier";
     }
     void unwritableSettingsKeepTheWindow() {
         QFETCH(QString, obstacle);
@@ -153,7 +154,8 @@ private slots:
         retype(w->Text1[0], "90");
         QTest::mouseClick(w->OKButton, Qt::LeftButton);
         QVERIFY2(w->Label4->text().startsWith("Réglages non enregistrés : "), qPrintable(w->Label4->text()));
-        QVERIFY(w->Label4->text().contains("settings.dat"));
+        QFETCH(QString, reason);
+        QVERIFY2(w->Label4->text().endsWith("settings.dat : " + reason), qPrintable(w->Label4->text()));
         QCOMPARE(access_->fenetre(), w);
         QCOMPARE(int(reglages_.seuilch), 95);
         QCOMPARE(majCalls_, 0);

@@ -12,6 +12,7 @@
 
 #include "support/data_folder.h"
 #include "support/error_sink.h"
+#include "support/file_size_limit.h"
 #include "support/typing.h"
 
 using namespace tv;
@@ -138,6 +139,9 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::newRow("typed without the new-name row") << "paul" << "paul";
         QTest::newRow("the design text") << "" << QString::fromUtf8("Sélectionnez votre utilisateur");
+        // Letters of Windows-1252, the code of users.dat, come back whole.
+        QTest::newRow("accent") << QString::fromUtf8("Zoé") << QString::fromUtf8("Zoé");
+        QTest::newRow("the code page's 0x80-0x9F") << QString::fromUtf8("Cœur€") << QString::fromUtf8("Cœur€");
     }
     void typedNameAndDesignText() {
         QFETCH(QString, typed);
@@ -160,6 +164,8 @@ private slots:
         QTest::newRow("backslash") << "a\\b";
         QTest::newRow("empty") << "";
         QTest::newRow("control character") << "an\x01ne";
+        QTest::newRow("C1 control character") << QString::fromUtf8("an\u0085ne");
+        QTest::newRow("a letter that users.dat cannot hold") << QString::fromUtf8("Łukasz");
     }
     void refusedNames() {
         QFETCH(QString, name);
@@ -212,6 +218,29 @@ private slots:
         QCOMPARE(bytesOf("users.dat"), QByteArray("anne\r\n"));
         QVERIFY(!menu_->isVisible());
         QVERIFY(w.isVisible());
+    }
+
+    // A new user's files that cannot be written at "LANCER" (a full disk):
+    // the player is told why, and the folder begun goes again.
+    void newUserOnAFullDisk() {
+        QVERIFY(writeLines("users.dat", {"anne"}));
+        Form2 &w = open();
+        w.user->setEditText("zoe");
+        {
+            FileSizeLimit limit(0);
+            QVERIFY(limit.ok());
+            w.Command1->click();
+        }
+        QCOMPARE(g_errors.size(), 1);
+        QVERIFY2(g_errors[0].endsWith("zoe/settings.dat : " + FileSizeLimit::reason()), qPrintable(g_errors[0]));
+        QCOMPARE(tree(), QStringList{"users.dat"});
+        QCOMPARE(bytesOf("users.dat"), QByteArray("anne\r\n"));
+        QVERIFY(!menu_->isVisible());
+        QVERIFY(w.isVisible());
+        // Once there is room again, the same "LANCER" makes the user.
+        w.Command1->click();
+        QVERIFY(menu_->isVisible());
+        QCOMPARE(bytesOf("zoe/settings.dat"), QByteArray("95\r\n80\r\n8\r\n5\r\n1\r\n"));
     }
 
     void unreadableUsersFileIsNeverRewritten() {

@@ -11,9 +11,11 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "support/data_folder.h"
+#include "support/file_size_limit.h"
 
 using namespace tv;
 
@@ -86,20 +88,34 @@ private slots:
     void names_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("plain") << "anne" << false;
-        QTest::newRow("design text") << QString::fromUtf8("Sélectionnez votre utilisateur") << false;
-        QTest::newRow("dots inside") << "..anne" << false;
-        QTest::newRow("empty") << "" << true;
-        QTest::newRow("dot") << "." << true;
-        QTest::newRow("dot dot") << ".." << true;
-        QTest::newRow("slash") << "../anne" << true;
-        QTest::newRow("backslash") << "a\\b" << true;
-        QTest::newRow("tab") << "a\tb" << true;
-        QTest::newRow("line end") << "a\r\nb" << true;
+        QTest::addColumn<QString>("why"); // in the message; empty: not checked
+        QTest::newRow("plain") << "anne" << false << "";
+        QTest::newRow("design text") << QString::fromUtf8("Sélectionnez votre utilisateur") << false << "";
+        QTest::newRow("dots inside") << "..anne" << false << "";
+        QTest::newRow("the code page's own letters") << QString::fromUtf8("Cœur€") << false << "";
+        QTest::newRow("empty") << "" << true << "";
+        QTest::newRow("dot") << "." << true << "";
+        QTest::newRow("dot dot") << ".." << true << "";
+        QTest::newRow("slash") << "../anne" << true << "";
+        QTest::newRow("backslash") << "a\\b" << true << "";
+        QTest::newRow("tab") << "a\tb" << true << "";
+        QTest::newRow("line end") << "a\r\nb" << true << "";
+        // users.dat is Windows-1252: a name it cannot hold would come back
+        // as another name at the next start.
+        QTest::newRow("a letter the code page lacks")
+            << QString::fromUtf8("Łukasz") << true
+            << QString::fromUtf8("le caractère « Ł » n'existe pas en Windows-1252");
+        QTest::newRow("C1 control") << QString::fromUtf8("an\u0085ne") << true
+                                    << QString::fromUtf8("le caractère U+0085 n'existe pas en Windows-1252");
+        QTest::newRow("C1 control of an undefined byte") << QString::fromUtf8("an\u0081ne") << true
+                                                         << QString::fromUtf8("caractère de contrôle");
     }
     void names() {
         QFETCH(QString, name);
-        QTEST(!refusNomUtilisateur(name).isEmpty(), "refused");
+        QFETCH(QString, why);
+        const QString message = refusNomUtilisateur(name);
+        QTEST(!message.isEmpty(), "refused");
+        QVERIFY2(message.contains(why), qPrintable(message));
     }
 
     void newUserFolder() {
@@ -136,6 +152,23 @@ private slots:
         QCOMPARE(QDir().entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), blocker.isEmpty() ? 0 : 1);
     }
 
+    // A new user's folder whose files cannot be written (a full disk) is
+    // taken away again: nothing is left behind.
+    void newUserFolderOnAFullDisk() {
+        bool created = true;
+        bool prepared = true;
+        QString error;
+        {
+            FileSizeLimit limit(0);
+            QVERIFY(limit.ok());
+            prepared = preparerDossierUtilisateur("zoe", &created, &error);
+        }
+        QVERIFY(!prepared);
+        QVERIFY(!created);
+        QCOMPARE(error, "zoe/settings.dat : " + FileSizeLimit::reason());
+        QCOMPARE(QDir().entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
+    }
+
     void lockKeepsASecondProgramOut() {
         QVERIFY(QDir().mkdir("anne"));
         VerrouUtilisateur first, second;
@@ -170,11 +203,31 @@ private slots:
         QVERIFY(mine.prendre("anne", "anne"));
     }
 
+    // The lock file cannot be made: the message names it and says why.
+    void lockThatCannotBeMade_data() {
+        QTest::addColumn<bool>("fullDisk"); // else the folder is missing
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing folder") << false << "fichier ou dossier introuvable";
+        QTest::newRow("full disk") << true << FileSizeLimit::reason();
+    }
     void lockThatCannotBeMade() {
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, reason);
+        if (fullDisk) QVERIFY(QDir().mkdir("anne"));
         VerrouUtilisateur lock;
         QString message;
-        QVERIFY(!lock.prendre("absent", "absent", &message));
-        QVERIFY2(message.contains("verrou"), qPrintable(message));
+        bool taken = true;
+        {
+            std::optional<FileSizeLimit> limit;
+            if (fullDisk) limit.emplace(0);
+            taken = lock.prendre("anne", "anne", &message);
+        }
+        QVERIFY(!taken);
+        QVERIFY(!lock.tenu());
+        QCOMPARE(message, QDir::currentPath() + "/anne/tiravox.lock : le verrou de l'utilisateur ne peut pas "
+                                               "être créé (" + reason + ").");
+        if (fullDisk) QCOMPARE(QDir("anne").entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                               QStringList());
     }
 };
 
