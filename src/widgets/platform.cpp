@@ -249,7 +249,14 @@ bool FormBase::eventFilter(QObject *watched, QEvent *event) {
         const int key = ke->key();
         // A key goes first to the control that has the focus; the steps
         // where an unused key climbs to the parents are not seen again.
-        if (keyPreview_ && (w == focusWidget() || focusWidget() == nullptr)) formKeyDown(key);
+        if (keyPreview_ && (w == focusWidget() || focusWidget() == nullptr)) {
+            QWidget *before = focusWidget();
+            formKeyDown(key);
+            // A key the window answered by moving the focus (a new series
+            // puts it in its first box) is used up: the control the player
+            // left must not act on it as if it were still the current one.
+            if (focusWidget() != before) return true;
+        }
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             if (qobject_cast<QLineEdit *>(w)) {
                 if (default_ && default_->isEnabled() && default_->isVisibleTo(this)) default_->click();

@@ -155,6 +155,47 @@ private slots:
         QCOMPARE(w->focusWidget(), w->recherche);
     }
 
+    // F8 after a correction, from whichever box the player was in: the new
+    // page starts in box 0, marked as the current box, and the next word
+    // "Valider" drops from the typing area lands there.
+    void newPageFromAnyBox_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("from");
+        const QStringList three{"AIMNOS;MAISON;MOINAS", "AIRST;TRAIS;TARIS", "EILNS;LINES;NIELS"};
+        QTest::newRow("three rows, box 11") << three << 11;
+        QTest::newRow("a full page, its last box") << (three + grid(2, 9)) << 19;
+        QTest::newRow("five columns, the last box") << (QStringList{"AIMNOS;MAISON;MOINAS;;;X"} + grid(5, 9)) << 49;
+        QTest::newRow("the first box") << three << 0;
+    }
+    void newPageFromAnyBox() {
+        QFETCH(QStringList, lines);
+        QFETCH(int, from);
+        auto w = open(lines);
+        QVERIFY(w);
+        QTest::mouseClick(w->solution[from], Qt::LeftButton);
+        QCOMPARE(w->casecourante, from);
+        QTest::keyClick(w->solution[from], Qt::Key_F12);
+        QTest::keyClick(w->solution[from], Qt::Key_F8);
+        QVERIFY(w->corriger->isEnabled());
+        QCOMPARE(w->focusWidget(), w->solution[0]);
+        QCOMPARE(w->casecourante, 0);
+        QCOMPARE(backColor(w->solution[0]), bgr(kAnswerCurrent));
+        QCOMPARE(backColor(w->tirage[0]), bgr(kDrawCurrent));
+        if (from != 0) QCOMPARE(backColor(w->solution[from]), bgr(kAnswerRest));
+        if (from % 10 != 0) QCOMPARE(backColor(w->tirage[from % 10]), bgr(kDrawRest));
+
+        QTest::mouseClick(w->recherche, Qt::LeftButton);
+        QCOMPARE(backColor(w->solution[0]), bgr(kAnswerCurrent));
+        const int beeps = beepCount();
+        typeText(w->recherche, "maison");
+        QTest::keyClick(w->recherche, Qt::Key_Return);
+        QCOMPARE(w->solution[0]->text(), "MAISON");
+        QCOMPARE(beepCount(), beeps);
+        if (from != 0) QCOMPARE(w->solution[from]->text(), "");
+        QCOMPARE(w->casecourante, 10);
+        QCOMPARE(w->focusWidget(), w->recherche);
+    }
+
     // F12 and F8 act from the typing area, each once.
     void keysFromTheTypingArea() {
         auto w = open(grid(2, 12));

@@ -51,10 +51,15 @@ protected:
             log << "down in " + w->objectName();
             return true;
         }
+        if (key == Qt::Key_F8) log << "F8 in " + w->objectName();
         return false;
     }
     void formKeyDown(int key) override {
         if (key == Qt::Key_F12) log << "form F12";
+        if (key == Qt::Key_F8) {
+            log << "form F8";
+            moveFocus(b); // as a new series puts the focus in its first box
+        }
     }
     bool queryClose() override { return !refuseClose; }
 };
@@ -178,6 +183,29 @@ private slots:
         p.log.clear();
         QTest::keyClick(p.one, Qt::Key_F12); // from a button too
         QCOMPARE(p.log, QStringList{"form F12"});
+    }
+
+    // A key the window's preview answers by moving the focus elsewhere does
+    // not reach the control it was typed in; one that leaves the focus
+    // where it was does.
+    void previewThatMovesTheFocusUsesTheKeyUp() {
+        for (bool active : {false, true}) {
+            Probe p;
+            if (active) {
+                p.show();
+                QApplication::setActiveWindow(&p);
+                QVERIFY(QTest::qWaitForWindowActive(&p));
+            }
+            p.setKeyPreview(true);
+            p.moveFocus(p.a);
+            p.log.clear();
+            QTest::keyClick(p.a, Qt::Key_F8);
+            QCOMPARE(p.log, (QStringList{"form F8", "lost a", "got b"}));
+            QCOMPARE(p.focusWidget(), p.b);
+            p.log.clear();
+            QTest::keyClick(p.b, Qt::Key_F8);
+            QCOMPARE(p.log, (QStringList{"form F8", "got b", "F8 in b"}));
+        }
     }
 
     void closeBoxRefused() {
