@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "support/typing.h"
+#include "support/whole_text.h"
 #include <QWindow>
 
 using namespace tv;
@@ -109,6 +110,58 @@ private slots:
         QCOMPARE(l->font().pointSizeF(), 9.75);
         setStrikeOut(l, true);
         QVERIFY(l->font().strikeOut());
+    }
+
+    // A box that keeps its text whole: the size set while the text fits,
+    // else the largest smaller size by half points at which it fits, down to
+    // 6 points; back to the size set for a text that fits again, also after
+    // its font changes.
+    void boxKeepsItsTextWhole_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("shrinks");
+        QTest::newRow("fits") << "Times New Roman" << "MAISON" << false;
+        QTest::newRow("draw too wide") << "Arial" << "MARONNER+M" << true;
+        QTest::newRow("word too wide") << "Times New Roman" << "ESCADRONNER" << true;
+        QTest::newRow("letters too wide") << "Lucida Sans" << "BCDFGHMNPRST" << true;
+    }
+    void boxKeepsItsTextWhole() {
+        QFETCH(QString, family);
+        QFETCH(QString, text);
+        QFETCH(bool, shrinks);
+        QWidget w;
+        auto *e = new QLineEdit(&w);
+        e->setAlignment(Qt::AlignCenter);
+        placeTw(e, 0, 0, 2700, 555);
+        keepTextWhole(e);
+        setFontSize(e, 20);
+        setFontName(e, family);
+        e->setText(text);
+        QVERIFY(showsTextWhole(e));
+        const double size = e->font().pointSizeF();
+        QCOMPARE(size < 20, shrinks);
+        QCOMPARE(fontSizeSet(e), 20.0);
+        if (shrinks) { // the largest size that fits
+            QFont larger = e->font();
+            larger.setPointSizeF(size + 0.5);
+            e->setFont(larger);
+            QVERIFY(!showsTextWhole(e));
+        }
+        setStrikeOut(e, true);
+        QCOMPARE(e->font().pointSizeF(), size);
+        e->setText("AB");
+        QCOMPARE(e->font().pointSizeF(), 20.0);
+        e->setText(text + text); // wider still, then in another font
+        QVERIFY(showsTextWhole(e));
+        setFontName(e, "Verdana");
+        QVERIFY(showsTextWhole(e));
+        QCOMPARE(e->font().family(), "Verdana");
+        QVERIFY(e->font().strikeOut());
+        e->setText(QString(80, 'M')); // no size shows it: the smallest, scrolled
+        QCOMPARE(e->font().pointSizeF(), 6.0);
+        QVERIFY(!showsTextWhole(e));
+        e->clear();
+        QCOMPARE(e->font().pointSizeF(), 20.0);
     }
 
     void enterClicksTheDefaultButtonOnly() {
