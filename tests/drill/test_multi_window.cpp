@@ -271,6 +271,40 @@ private slots:
         QCOMPARE(bytesOf("demo/rev-essai.txt"), QByteArray("AET;ETA;TEA;THE\r\nEST;SET;TES\r\n"));
     }
 
+    // Once a page is corrected, the player may walk through its boxes (keys,
+    // clicks) to read them: every box keeps its verdict
+    // colour as the player sees it, green for a word found and light cyan for
+    // a missed word in place of a wrong answer; the boxes of empty rows keep
+    // the rest colour, and no box or draw is marked as the current one.
+    void correctedPageKeepsItsColours() {
+        auto w = open({"AB;AB;BA", "CD;CD;DC", "EF;EF;FE"});
+        QVERIFY(w);
+        answer(*w, 0, {"BA", "AB"});
+        answer(*w, 1, {"CD", "XY"});
+        QTest::keyClick(w->solution[0], Qt::Key_F12);
+        const QColor green(0x80, 0xFF, 0x80), cyan(0x80, 0xFF, 0xFF), rest(0xFF, 0xC0, 0x80);
+        QList<QColor> expected(20, rest);
+        expected[0] = expected[10] = expected[1] = green;
+        expected[11] = expected[2] = expected[12] = cyan;
+        auto coloursKept = [&](const char *after) {
+            for (int b = 0; b < 20; ++b)
+                if (backColor(w->solution[b]) != expected[b])
+                    return QString("%1: box %2 is %3").arg(after).arg(b).arg(backColor(w->solution[b]).name());
+            for (QLineEdit *t : w->tirage)
+                if (backColor(t) != cyan) return QString("%1: %2 is %3").arg(after, t->objectName(), backColor(t).name());
+            return QString();
+        };
+        QCOMPARE(coloursKept("the correction"), QString());
+        for (int b = 0; b < 20; ++b) QTest::keyClick(w->focusWidget(), Qt::Key_Down);
+        QCOMPARE(w->casecourante, 10); // the last box goes to the top of its column
+        QCOMPARE(coloursKept("Down through every box"), QString());
+        for (int b : {11, 2, 12, 19}) QTest::mouseClick(w->solution[b], Qt::LeftButton);
+        QCOMPARE(coloursKept("clicks"), QString());
+        QTest::keyClick(w->solution[19], Qt::Key_Right);
+        QTest::keyClick(w->solution[0], Qt::Key_Left);
+        QCOMPARE(coloursKept("Right and Left"), QString());
+    }
+
     // A list line that starts with ";" has an empty draw: its boxes take no
     // letter, the correction shows its words whole (the length limit holds
     // only what the player types) and the draw then leaves the pool.
