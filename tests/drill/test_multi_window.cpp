@@ -271,6 +271,32 @@ private slots:
         QCOMPARE(bytesOf("demo/rev-essai.txt"), QByteArray("AET;ETA;TEA;THE\r\nEST;SET;TES\r\n"));
     }
 
+    // A sample ("E") takes as many draws as the settings give the list's
+    // kind of rows: duos, trios, quatuors and quintets each their own size.
+    void sampleSizeOfEachKindOfRow_data() {
+        QTest::addColumn<int>("nbcol");
+        QTest::addColumn<int>("size");
+        QTest::newRow("duos") << 2 << 7;
+        QTest::newRow("trios") << 3 << 6;
+        QTest::newRow("quatuors") << 4 << 5;
+        QTest::newRow("quintets") << 5 << 4;
+    }
+    void sampleSizeOfEachKindOfRow() {
+        QFETCH(int, nbcol);
+        QFETCH(int, size);
+        reglages_.nbechuni = 8;
+        reglages_.nbechduo = 7;
+        reglages_.nbechtri = 6;
+        reglages_.nbechqua = 5;
+        reglages_.nbechqui = 4;
+        host_.mode = "E";
+        auto w = open(grid(nbcol, 12));
+        QVERIFY(w);
+        QCOMPARE(w->nbcol(), nbcol);
+        QCOMPARE(w->pool.nbtirages(), size);
+        QCOMPARE(w->motsleft->text(), QString::number(size));
+    }
+
     // Once a page is corrected, the player may walk through its boxes (keys,
     // clicks) to read them: every box keeps its verdict
     // colour as the player sees it, green for a word found and light cyan for
