@@ -3,13 +3,15 @@
 // display.
 //
 //   tv_snapshot <form1|multi> <list file> <out.png> [--mode T|E|R] [--list-title TEXT] [--police N]
+//               [--corriger]
 //
 // (Not "--title": on an X display Qt takes -title and --title as its own
 // option, the window caption, before the tool sees it.)
 //
 // The window runs in a temporary data folder holding the marker pictures
 // (copied from the source tree's data/images) and the list (copied to
-// listes/), exactly as the program's own data folder would.
+// listes/), exactly as the program's own data folder would, and the
+// user's folder, where a corrected series writes its revision lines.
 
 #include "offscreen.h"
 
@@ -33,11 +35,13 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: tv_snapshot <form1|multi> <list file> <out.png> [--mode T|E|R] [--list-title TEXT]"
-                 " [--police N]\n"
+                 " [--police N] [--corriger]\n"
                  "  --mode        T whole list (default), E sample, R revision\n"
                  "  --list-title  the list's title shown in the window (default: the file's name)\n"
                  "  --police      1 to 5: \"Changer de police\" pressed until font N is on the boxes\n"
-                 "                (Arial, Verdana, Times New Roman, Lucida Sans, Georgia)\n");
+                 "                (Arial, Verdana, Times New Roman, Lucida Sans, Georgia)\n"
+                 "  --corriger    the first series corrected with nothing typed: the boxes show the\n"
+                 "                words missed\n");
     return 2;
 }
 
@@ -51,6 +55,7 @@ int main(int argc, char **argv) {
     QString mode = "T", title;
     int police = 0; // the list's own font
     bool titleGiven = false;
+    bool corriger = false;
     QStringList positional;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == "--mode" && i + 1 < args.size()) {
@@ -62,6 +67,8 @@ int main(int argc, char **argv) {
             bool ok = false;
             police = args[++i].toInt(&ok);
             if (!ok || police < 1 || police > 5) return usage();
+        } else if (args[i] == "--corriger") {
+            corriger = true;
         } else if (args[i].startsWith("--")) {
             return usage();
         } else {
@@ -101,6 +108,7 @@ int main(int argc, char **argv) {
     SimpleHost host;
     host.mode = mode;
     host.title = title;
+    data.mkpath(host.user);
     std::unique_ptr<DrillWindow> window;
     if (kind == "form1")
         window = std::make_unique<Form1>(reglages, host);
@@ -113,6 +121,7 @@ int main(int argc, char **argv) {
         QDir::setCurrent(home);
         return 1;
     }
+    if (corriger) window->corriger_Click();
     for (int i = 0; i < police; ++i) window->Command3_Click();
     window->show();
     settle();

@@ -74,6 +74,7 @@ QLineEdit *DrillWindow::makeBox(const QString &name, bool readOnly) {
     e->setObjectName(name);
     e->setReadOnly(readOnly);
     e->setAlignment(Qt::AlignCenter);
+    keepTextWhole(e);
     return e;
 }
 

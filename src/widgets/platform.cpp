@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace tv {
 
@@ -62,9 +65,42 @@ void setForeColor(QWidget *w, QColor c) {
 
 
 namespace {
+const char *const kWholeText = "tvWholeText";
+const char *const kSizeSet = "tvFontSizeSet";
+// The smallest size a box takes to show its text whole; a text that does
+// not fit even so is scrolled as usual.
+constexpr double kSmallestSize = 6;
+
+// The width a line edit gives its text: its contents inside the frame and
+// the text margins, less the 2 pixels it keeps free on either side.
+int textRoom(const QLineEdit *e) {
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->rect();
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
+    return r.width() - 2 * 2;
+}
+
+// The font of a box that shows its text whole: the size set, or the
+// largest smaller size, by half points, at which the text fits. A line edit
+// scrolls its text when the text's width and one pixel for the cursor are
+// more than its room.
+QFont wholeTextFont(const QLineEdit *e, QFont font) {
+    double size = e->property(kSizeSet).toDouble();
+    font.setPointSizeF(size);
+    const int room = textRoom(e);
+    while (size > kSmallestSize && qRound(QFontMetricsF(font).horizontalAdvance(e->text())) + 1 > room) {
+        size -= 0.5;
+        font.setPointSizeF(size);
+    }
+    return font;
+}
+
 template <typename F> void changeFont(QWidget *w, F f) {
     QFont font = w->font();
     f(font);
+    if (auto *e = qobject_cast<QLineEdit *>(w); e && e->property(kWholeText).toBool()) font = wholeTextFont(e, font);
     w->setFont(font);
     if (auto *l = qobject_cast<QLabel *>(w); l && l->property("tvAutoSize").toBool()) l->adjustSize();
 }
@@ -74,13 +110,25 @@ void setFontName(QWidget *w, const QString &name) {
     changeFont(w, [&](QFont &f) { f.setFamily(name); });
 }
 void setFontSize(QWidget *w, double points) {
+    w->setProperty(kSizeSet, points);
     changeFont(w, [&](QFont &f) { f.setPointSizeF(points); });
+}
+double fontSizeSet(const QWidget *w) {
+    const QVariant set = w->property(kSizeSet);
+    return set.isValid() ? set.toDouble() : w->font().pointSizeF();
 }
 void setFontBold(QWidget *w, bool bold) {
     changeFont(w, [&](QFont &f) { f.setBold(bold); });
 }
 void setStrikeOut(QWidget *w, bool on) {
     changeFont(w, [&](QFont &f) { f.setStrikeOut(on); });
+}
+
+void keepTextWhole(QLineEdit *e) {
+    if (e->property(kWholeText).toBool()) return;
+    e->setProperty(kSizeSet, fontSizeSet(e));
+    e->setProperty(kWholeText, true);
+    QObject::connect(e, &QLineEdit::textChanged, e, [e] { changeFont(e, [](QFont &) {}); });
 }
 
 void markAutoSize(QLabel *label) {
@@ -249,7 +297,14 @@ bool FormBase::eventFilter(QObject *watched, QEvent *event) {
         const int key = ke->key();
         // A key goes first to the control that has the focus; the steps
         // where an unused key climbs to the parents are not seen again.
-        if (keyPreview_ && (w == focusWidget() || focusWidget() == nullptr)) formKeyDown(key);
+        if (keyPreview_ && (w == focusWidget() || focusWidget() == nullptr)) {
+            QWidget *before = focusWidget();
+            formKeyDown(key);
+            // A key the window answered by moving the focus (a new series
+            // puts it in its first box) is used up: the control the player
+            // left must not act on it as if it were still the current one.
+            if (focusWidget() != before) return true;
+        }
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             if (qobject_cast<QLineEdit *>(w)) {
                 if (default_ && default_->isEnabled() && default_->isVisibleTo(this)) default_->click();

@@ -48,6 +48,14 @@ void setFontName(QWidget *w, const QString &name);
 void setFontSize(QWidget *w, double points);
 void setFontBold(QWidget *w, bool bold);
 void setStrikeOut(QWidget *w, bool on);
+// The point size last given to setFontSize (the control's own size when
+// none was given). A box that keeps its text whole may show a smaller one.
+double fontSizeSet(const QWidget *w);
+// A text box that never cuts its text: when its text is wider than the box
+// at the size set, it shows it in the largest smaller size of its font that
+// fits, by half points down to 6 points; with a shorter text it goes back to
+// the size set. Its text, font name and size can change afterwards.
+void keepTextWhole(QLineEdit *e);
 
 // A label's caption; labels marked auto-size take the size of their text.
 void setCaption(QLabel *label, const QString &text);

@@ -328,6 +328,23 @@ private slots:
         QVERIFY(!n.boxes[1].hint);
         QCOMPARE(n.score, "1/3");
     }
+
+    // The page's own hint rule, on a hint file where the two windows' rules
+    // disagree: every line is compared, a hint line too (BA is the hint of
+    // XX and has a hint of its own), and the first empty line ends the
+    // search (AB after it has none). The single-solution rule would give AB
+    // its hint and BA none.
+    void hintsByThePagesOwnRule() {
+        MarkerFiles files;
+        files.hints = "XX\r\nBA\r\nindice de BA\r\n\r\nAB\r\nindice de AB\r\n";
+        const Pool pool = makePool({"AB;AB;BA"});
+        const MultiCorrectionInput in = inputFor(pool, {{"AB", "BA"}});
+        const MultiCorrection c = corrigerserie(in, pool, MissedWords{}, MarkerTables(files, pageWords(in, pool)));
+        QCOMPARE(c.boxes[0].text, "AB");
+        QCOMPARE(c.boxes[10].text, "BA");
+        QCOMPARE(c.boxes[10].hint, std::optional<QString>("indice de BA"));
+        QCOMPARE(c.boxes[0].hint, std::nullopt);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCorrectionMulti)

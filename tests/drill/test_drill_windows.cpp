@@ -19,6 +19,8 @@
 
 #include "support/data_folder.h"
 #include "support/error_sink.h"
+#include "support/typing.h"
+#include "support/whole_text.h"
 
 using namespace tv;
 using namespace tv::drillcolors;
@@ -451,6 +453,74 @@ private slots:
             faces.insert(QFontInfo(d->tirage[0]->font()).family());
         }
         QCOMPARE(faces.size(), 5);
+    }
+
+    // The widest draws and words of the demo lists (made from Debian's
+    // French word list) show whole in every font of "Changer de police":
+    // in the draw boxes, as missed words after a correction, and as the
+    // player types them. A box whose text is too wide takes a smaller size;
+    // the boxes of the short row keep the list's size.
+    void widestDemoTextsShowWhole_data() {
+        QTest::addColumn<bool>("multi");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("step");
+        const QStringList steps{"draws", "missed words", "typed words"};
+        for (const QString &step : steps) {
+            auto row = [&](bool multi, const char *line) {
+                QTest::addRow("%s, %s: %s", multi ? "multi" : "single", line, qPrintable(step))
+                    << multi << QString(line) << step;
+            };
+            row(false, "MARONNER+M;MARMONNER");          // Verbe+1=Verbe
+            row(false, "COMMERER+C;COMMERCER");          // Verbe+1=Verbe
+            if (step != "draws") row(false, "?OUILLE;BCDFGHMNPRST"); // Rallonges avant 6-7: its draw fits
+            row(true, "ACDEENNORRS;DESARCONNER;ESCADRONNER"); // Anaverbes
+        }
+    }
+    void widestDemoTextsShowWhole() {
+        QFETCH(bool, multi);
+        QFETCH(QString, line);
+        QFETCH(QString, step);
+        if (line.startsWith('?')) host_.type = "rallong"; // its answers have no length limit
+        writeList("long.txt", {line, multi ? "AB;BA;AB" : "AB;BA"});
+        std::unique_ptr<DrillWindow> d;
+        if (multi)
+            d = std::make_unique<Multi>(reglages_, host_);
+        else
+            d = std::make_unique<Form1>(reglages_, host_);
+        QVERIFY(d->commencer("listes/long.txt"));
+        const double listSize = 20; // the list's last draw has fewer than nine characters
+        const QString draw = line.section(';', 0, 0);
+        const QStringList words = line.split(';').mid(1);
+        // The draw box and the answer boxes of the long row and of the short one.
+        auto rowBoxes = [&](int row) {
+            QList<QLineEdit *> boxes{d->tirage[row]};
+            for (int c = 0; c < words.size(); ++c) boxes << d->solution[row + 10 * c];
+            return boxes;
+        };
+        const int r = d->tirage[0]->text() == draw ? 0 : 1;
+        const QList<QLineEdit *> longBoxes = rowBoxes(r), shortBoxes = rowBoxes(1 - r);
+        QStringList shown{draw};
+        for (int c = 0; c < words.size(); ++c) {
+            if (step == "typed words") typeText(longBoxes[c + 1], words[c]);
+            shown << (step == "draws" ? QString() : words[c]);
+        }
+        if (step == "missed words") d->corriger_Click();
+        if (step == "missed words" && !multi) shown = {words[0], draw}; // the expected word in the draw box
+        QStringList texts;
+        for (QLineEdit *box : longBoxes) texts << box->text();
+        QCOMPARE(texts, shown);
+        bool shrank = false;
+        for (int press = 0; press <= 5; ++press) { // the list's own font, then the five in turn
+            if (press > 0) d->Command3_Click();
+            for (QLineEdit *box : longBoxes) {
+                QVERIFY2(showsTextWhole(box),
+                         qPrintable(box->font().family() + ": " + box->objectName() + " " + box->text()));
+                QVERIFY(box->font().pointSizeF() <= listSize);
+                shrank = shrank || box->font().pointSizeF() < listSize;
+            }
+            for (QLineEdit *box : shortBoxes) QCOMPARE(box->font().pointSizeF(), listSize);
+        }
+        QVERIFY(shrank); // the row is wider than its boxes in at least one font
     }
 
     void tilesShowTheDraw_data() {

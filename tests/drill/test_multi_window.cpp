@@ -155,6 +155,47 @@ private slots:
         QCOMPARE(w->focusWidget(), w->recherche);
     }
 
+    // F8 after a correction, from whichever box the player was in: the new
+    // page starts in box 0, marked as the current box, and the next word
+    // "Valider" drops from the typing area lands there.
+    void newPageFromAnyBox_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("from");
+        const QStringList three{"AIMNOS;MAISON;MOINAS", "AIRST;TRAIS;TARIS", "EILNS;LINES;NIELS"};
+        QTest::newRow("three rows, box 11") << three << 11;
+        QTest::newRow("a full page, its last box") << (three + grid(2, 9)) << 19;
+        QTest::newRow("five columns, the last box") << (QStringList{"AIMNOS;MAISON;MOINAS;;;X"} + grid(5, 9)) << 49;
+        QTest::newRow("the first box") << three << 0;
+    }
+    void newPageFromAnyBox() {
+        QFETCH(QStringList, lines);
+        QFETCH(int, from);
+        auto w = open(lines);
+        QVERIFY(w);
+        QTest::mouseClick(w->solution[from], Qt::LeftButton);
+        QCOMPARE(w->casecourante, from);
+        QTest::keyClick(w->solution[from], Qt::Key_F12);
+        QTest::keyClick(w->solution[from], Qt::Key_F8);
+        QVERIFY(w->corriger->isEnabled());
+        QCOMPARE(w->focusWidget(), w->solution[0]);
+        QCOMPARE(w->casecourante, 0);
+        QCOMPARE(backColor(w->solution[0]), bgr(kAnswerCurrent));
+        QCOMPARE(backColor(w->tirage[0]), bgr(kDrawCurrent));
+        if (from != 0) QCOMPARE(backColor(w->solution[from]), bgr(kAnswerRest));
+        if (from % 10 != 0) QCOMPARE(backColor(w->tirage[from % 10]), bgr(kDrawRest));
+
+        QTest::mouseClick(w->recherche, Qt::LeftButton);
+        QCOMPARE(backColor(w->solution[0]), bgr(kAnswerCurrent));
+        const int beeps = beepCount();
+        typeText(w->recherche, "maison");
+        QTest::keyClick(w->recherche, Qt::Key_Return);
+        QCOMPARE(w->solution[0]->text(), "MAISON");
+        QCOMPARE(beepCount(), beeps);
+        if (from != 0) QCOMPARE(w->solution[from]->text(), "");
+        QCOMPARE(w->casecourante, 10);
+        QCOMPARE(w->focusWidget(), w->recherche);
+    }
+
     // F12 and F8 act from the typing area, each once.
     void keysFromTheTypingArea() {
         auto w = open(grid(2, 12));
@@ -228,6 +269,66 @@ private slots:
         QCOMPARE(w->tps->text(), "00:00"); // the time used is the countdown's own count
         QCOMPARE(w->nbftotal->text(), "5/15"); // TEA and SET are new
         QCOMPARE(bytesOf("demo/rev-essai.txt"), QByteArray("AET;ETA;TEA;THE\r\nEST;SET;TES\r\n"));
+    }
+
+    // A sample ("E") takes as many draws as the settings give the list's
+    // kind of rows: duos, trios, quatuors and quintets each their own size.
+    void sampleSizeOfEachKindOfRow_data() {
+        QTest::addColumn<int>("nbcol");
+        QTest::addColumn<int>("size");
+        QTest::newRow("duos") << 2 << 7;
+        QTest::newRow("trios") << 3 << 6;
+        QTest::newRow("quatuors") << 4 << 5;
+        QTest::newRow("quintets") << 5 << 4;
+    }
+    void sampleSizeOfEachKindOfRow() {
+        QFETCH(int, nbcol);
+        QFETCH(int, size);
+        reglages_.nbechuni = 8;
+        reglages_.nbechduo = 7;
+        reglages_.nbechtri = 6;
+        reglages_.nbechqua = 5;
+        reglages_.nbechqui = 4;
+        host_.mode = "E";
+        auto w = open(grid(nbcol, 12));
+        QVERIFY(w);
+        QCOMPARE(w->nbcol(), nbcol);
+        QCOMPARE(w->pool.nbtirages(), size);
+        QCOMPARE(w->motsleft->text(), QString::number(size));
+    }
+
+    // Once a page is corrected, the player may walk through its boxes (keys,
+    // clicks) to read them: every box keeps its verdict
+    // colour as the player sees it, green for a word found and light cyan for
+    // a missed word in place of a wrong answer; the boxes of empty rows keep
+    // the rest colour, and no box or draw is marked as the current one.
+    void correctedPageKeepsItsColours() {
+        auto w = open({"AB;AB;BA", "CD;CD;DC", "EF;EF;FE"});
+        QVERIFY(w);
+        answer(*w, 0, {"BA", "AB"});
+        answer(*w, 1, {"CD", "XY"});
+        QTest::keyClick(w->solution[0], Qt::Key_F12);
+        const QColor green(0x80, 0xFF, 0x80), cyan(0x80, 0xFF, 0xFF), rest(0xFF, 0xC0, 0x80);
+        QList<QColor> expected(20, rest);
+        expected[0] = expected[10] = expected[1] = green;
+        expected[11] = expected[2] = expected[12] = cyan;
+        auto coloursKept = [&](const char *after) {
+            for (int b = 0; b < 20; ++b)
+                if (backColor(w->solution[b]) != expected[b])
+                    return QString("%1: box %2 is %3").arg(after).arg(b).arg(backColor(w->solution[b]).name());
+            for (QLineEdit *t : w->tirage)
+                if (backColor(t) != cyan) return QString("%1: %2 is %3").arg(after, t->objectName(), backColor(t).name());
+            return QString();
+        };
+        QCOMPARE(coloursKept("the correction"), QString());
+        for (int b = 0; b < 20; ++b) QTest::keyClick(w->focusWidget(), Qt::Key_Down);
+        QCOMPARE(w->casecourante, 10); // the last box goes to the top of its column
+        QCOMPARE(coloursKept("Down through every box"), QString());
+        for (int b : {11, 2, 12, 19}) QTest::mouseClick(w->solution[b], Qt::LeftButton);
+        QCOMPARE(coloursKept("clicks"), QString());
+        QTest::keyClick(w->solution[19], Qt::Key_Right);
+        QTest::keyClick(w->solution[0], Qt::Key_Left);
+        QCOMPARE(coloursKept("Right and Left"), QString());
     }
 
     // A list line that starts with ";" has an empty draw: its boxes take no

@@ -101,6 +101,32 @@ private slots:
         QCOMPARE(beepCount(), before + 1);
     }
 
+    // F8 after a correction, from whichever row the player was in: the new
+    // series starts in row 0, and the typing area fills it.
+    void newSeriesFromAnyRow_data() {
+        QTest::addColumn<int>("from");
+        QTest::newRow("row 11") << 11;
+        QTest::newRow("the last row") << 29;
+    }
+    void newSeriesFromAnyRow() {
+        QFETCH(int, from);
+        std::unique_ptr<Form1> w(open(rows(40)));
+        QVERIFY(w);
+        QTest::mouseClick(w->solution[from], Qt::LeftButton);
+        QTest::keyClick(w->solution[from], Qt::Key_F12);
+        QTest::keyClick(w->solution[from], Qt::Key_F8);
+        QCOMPARE(w->focusWidget(), w->solution[0]);
+        QCOMPARE(w->casecourante, 0);
+        QCOMPARE(backColor(w->tirage[0]), bgr(kDrawCurrent));
+        QCOMPARE(backColor(w->tirage[from]), bgr(kDrawRest));
+        QTest::mouseClick(w->recherche, Qt::LeftButton);
+        typeText(w->recherche, "s00");
+        QTest::keyClick(w->recherche, Qt::Key_Return);
+        QCOMPARE(w->solution[0]->text(), "S00");
+        QCOMPARE(w->solution[from]->text(), "");
+        QCOMPARE(w->casecourante, 1);
+    }
+
     void tilesSwap() {
         std::unique_ptr<Form1> w(open({"ABCDEF;FEDCBA", "GH;HG"}));
         QVERIFY(w);

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "support/typing.h"
+#include "support/whole_text.h"
 #include <QWindow>
 
 using namespace tv;
@@ -51,10 +52,15 @@ protected:
             log << "down in " + w->objectName();
             return true;
         }
+        if (key == Qt::Key_F8) log << "F8 in " + w->objectName();
         return false;
     }
     void formKeyDown(int key) override {
         if (key == Qt::Key_F12) log << "form F12";
+        if (key == Qt::Key_F8) {
+            log << "form F8";
+            moveFocus(b); // as a new series puts the focus in its first box
+        }
     }
     bool queryClose() override { return !refuseClose; }
 };
@@ -104,6 +110,58 @@ private slots:
         QCOMPARE(l->font().pointSizeF(), 9.75);
         setStrikeOut(l, true);
         QVERIFY(l->font().strikeOut());
+    }
+
+    // A box that keeps its text whole: the size set while the text fits,
+    // else the largest smaller size by half points at which it fits, down to
+    // 6 points; back to the size set for a text that fits again, also after
+    // its font changes.
+    void boxKeepsItsTextWhole_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("shrinks");
+        QTest::newRow("fits") << "Times New Roman" << "MAISON" << false;
+        QTest::newRow("draw too wide") << "Arial" << "MARONNER+M" << true;
+        QTest::newRow("word too wide") << "Times New Roman" << "ESCADRONNER" << true;
+        QTest::newRow("letters too wide") << "Lucida Sans" << "BCDFGHMNPRST" << true;
+    }
+    void boxKeepsItsTextWhole() {
+        QFETCH(QString, family);
+        QFETCH(QString, text);
+        QFETCH(bool, shrinks);
+        QWidget w;
+        auto *e = new QLineEdit(&w);
+        e->setAlignment(Qt::AlignCenter);
+        placeTw(e, 0, 0, 2700, 555);
+        keepTextWhole(e);
+        setFontSize(e, 20);
+        setFontName(e, family);
+        e->setText(text);
+        QVERIFY(showsTextWhole(e));
+        const double size = e->font().pointSizeF();
+        QCOMPARE(size < 20, shrinks);
+        QCOMPARE(fontSizeSet(e), 20.0);
+        if (shrinks) { // the largest size that fits
+            QFont larger = e->font();
+            larger.setPointSizeF(size + 0.5);
+            e->setFont(larger);
+            QVERIFY(!showsTextWhole(e));
+        }
+        setStrikeOut(e, true);
+        QCOMPARE(e->font().pointSizeF(), size);
+        e->setText("AB");
+        QCOMPARE(e->font().pointSizeF(), 20.0);
+        e->setText(text + text); // wider still, then in another font
+        QVERIFY(showsTextWhole(e));
+        setFontName(e, "Verdana");
+        QVERIFY(showsTextWhole(e));
+        QCOMPARE(e->font().family(), "Verdana");
+        QVERIFY(e->font().strikeOut());
+        e->setText(QString(80, 'M')); // no size shows it: the smallest, scrolled
+        QCOMPARE(e->font().pointSizeF(), 6.0);
+        QVERIFY(!showsTextWhole(e));
+        e->clear();
+        QCOMPARE(e->font().pointSizeF(), 20.0);
     }
 
     void enterClicksTheDefaultButtonOnly() {
@@ -178,6 +236,29 @@ private slots:
         p.log.clear();
         QTest::keyClick(p.one, Qt::Key_F12); // from a button too
         QCOMPARE(p.log, QStringList{"form F12"});
+    }
+
+    // A key the window's preview answers by moving the focus elsewhere does
+    // not reach the control it was typed in; one that leaves the focus
+    // where it was does.
+    void previewThatMovesTheFocusUsesTheKeyUp() {
+        for (bool active : {false, true}) {
+            Probe p;
+            if (active) {
+                p.show();
+                QApplication::setActiveWindow(&p);
+                QVERIFY(QTest::qWaitForWindowActive(&p));
+            }
+            p.setKeyPreview(true);
+            p.moveFocus(p.a);
+            p.log.clear();
+            QTest::keyClick(p.a, Qt::Key_F8);
+            QCOMPARE(p.log, (QStringList{"form F8", "lost a", "got b"}));
+            QCOMPARE(p.focusWidget(), p.b);
+            p.log.clear();
+            QTest::keyClick(p.b, Qt::Key_F8);
+            QCOMPARE(p.log, (QStringList{"form F8", "got b", "F8 in b"}));
+        }
     }
 
     void closeBoxRefused() {
