@@ -247,12 +247,41 @@ private slots:
         QCOMPARE(scoreColour(m.Label6[2]), bgr(kScoreVert));
     }
 
+    // A user folder without hist.dat (its making cut short): no result
+    // yet and nothing to say; the first result recorded shows.
     void missingHistory() {
         QFile::remove("anne/hist.dat");
         Form3 &m = open();
         click("Command1");
-        QVERIFY(m.Label13->text().contains("hist.dat"));
+        QVERIFY2(m.Label13->text().isEmpty(), qPrintable(m.Label13->text()));
         for (QLabel *l : m.Label6) QVERIFY(l->text().isEmpty());
+        QVERIFY(appendLine("anne/hist.dat", "01/02/2020 - 10:00 - 97.5% - T - 3lc.txt"));
+        m.maj(); // as the return from the drill does
+        QCOMPARE(m.Label6[0]->text(), QString("97.5% - T"));
+        QVERIFY(m.Label13->text().isEmpty());
+        QVERIFY(g_errors.isEmpty());
+    }
+
+    // A hist.dat that cannot be read is told in the message line; the
+    // message goes once the file reads, and only that message.
+    void historyMessageGoesOnceTheFileReads() {
+        QVERIFY(writeLines("listes/3lc.txt", rows(150)));
+        QFile::remove("anne/hist.dat");
+        QVERIFY(QDir().mkpath("anne/hist.dat")); // a folder in the file's place
+        Form3 &m = open();
+        click("Command1");
+        QVERIFY2(m.Label13->text().contains("hist.dat"), qPrintable(m.Label13->text()));
+        QVERIFY(QDir().rmdir("anne/hist.dat"));
+        QVERIFY(writeLines("anne/hist.dat", {"01/02/2020 - 10:00 - 61% - T - 3lc.txt"}));
+        m.maj();
+        QVERIFY2(m.Label13->text().isEmpty(), qPrintable(m.Label13->text()));
+        QCOMPARE(m.Label6[0]->text(), QString("61% - T"));
+
+        m.Command6[0]->click(); // a sample as large as the list: its own message
+        const QString refused = m.Label13->text();
+        QVERIFY(!refused.isEmpty());
+        m.maj();
+        QCOMPARE(m.Label13->text(), refused);
     }
 
     void personalList_data() {
