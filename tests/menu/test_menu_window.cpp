@@ -28,6 +28,10 @@ QStringList multiRows(int n) {
     return l;
 }
 QColor scoreColour(QLabel *l) { return l->palette().color(QPalette::WindowText); }
+// The score colours as the player sees them (&HFF, &HC000 and &H80FF of
+// the design, red, green and orange), written out rather than taken from
+// the program's own constants.
+const QColor kRed(255, 0, 0), kGreen(0, 192, 0), kOrange(255, 128, 0);
 } // namespace
 
 // The menu as the player works it, in a fresh data folder with the user
@@ -232,10 +236,10 @@ private slots:
         click("Command1");
         QCOMPARE(m.Label5[0]->text(), QString("01/02/2020 - 10:00"));
         QCOMPARE(m.Label6[0]->text(), QString("97.5% - T"));
-        QCOMPARE(scoreColour(m.Label6[0]), bgr(kScoreVert));
-        QCOMPARE(scoreColour(m.Label6[1]), bgr(kScoreOrange));
+        QCOMPARE(scoreColour(m.Label6[0]), kGreen);
+        QCOMPARE(scoreColour(m.Label6[1]), kOrange);
         QCOMPARE(m.Label6[2]->text(), QString("61% - T"));
-        QCOMPARE(scoreColour(m.Label6[2]), bgr(kScoreRouge));
+        QCOMPARE(scoreColour(m.Label6[2]), kRed);
         QCOMPARE(m.Label5[5]->text(), QString("06/02/2020 - 10:00"));
         QCOMPARE(m.Label6[5]->text(), QString("85% - Ts"));
         QVERIFY(m.Label6[3]->text().isEmpty());
@@ -244,7 +248,7 @@ private slots:
         reglages_.seuilch = 60;
         reglages_.seuilcb = 50;
         m.maj();
-        QCOMPARE(scoreColour(m.Label6[2]), bgr(kScoreVert));
+        QCOMPARE(scoreColour(m.Label6[2]), kGreen);
     }
 
     // A user folder without hist.dat (its making cut short): no result
