@@ -3,7 +3,6 @@
 #include "drill/multi_window.h"
 #include "drill/single_window.h"
 #include "menu/menu_window.h"
-#include "menu/results.h"
 #include "users/reglages.h"
 
 #include <QApplication>

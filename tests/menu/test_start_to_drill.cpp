@@ -1,7 +1,6 @@
 #include "common/linefile.h"
 #include "drill/single_window.h"
 #include "menu/menu_window.h"
-#include "menu/results.h"
 #include "users/reglages.h"
 #include "users/startup_window.h"
 
