@@ -6,7 +6,6 @@
 #include "menu/catalogue.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QList>
 
@@ -72,16 +71,20 @@ QStringList historyLines(QByteArrayView histBytes, const QString &fichier, const
     return lines;
 }
 
-RowHistory gatherHistory(const QString &util, const QString &fichier, const QStringList &parties) {
-    RowHistory h;
+bool lireHistorique(const QString &util, QByteArray &bytes, QString *error) {
     const QString path = historyPath(util);
     if (!QFileInfo::exists(path)) {
-        h.error = tr("Aucun historique : le fichier %1 est introuvable.").arg(QDir::toNativeSeparators(path));
-        return h;
+        bytes.clear();
+        return true;
     }
+    return readBytes(path, bytes, error);
+}
+
+RowHistory gatherHistory(const QString &util, const QString &fichier, const QStringList &parties) {
+    RowHistory h;
     QByteArray bytes;
     QString why;
-    if (!readBytes(path, bytes, &why)) {
+    if (!lireHistorique(util, bytes, &why)) {
         h.error = tr("Historique illisible (%1).").arg(why);
         return h;
     }

@@ -24,13 +24,19 @@ QStringList fichiersParties(const QString &fichier, QStringView lettres);
 // The history lines of the row among hist.dat's bytes.
 QStringList historyLines(QByteArrayView histBytes, const QString &fichier, const QStringList &parties);
 
+// Reads the user's "<util>/hist.dat". A user without the file has no
+// results yet: it reads as an empty history. False, with the reason, only
+// for a file that is there and cannot be read (a folder in its place, a
+// read error, a character the code page lacks).
+bool lireHistorique(const QString &util, QByteArray &bytes, QString *error);
+
 struct RowHistory {
     QStringList lines;
     QString error; // not empty when hist.dat could not be read: the window says so
 };
 
-// Reads "<util>/hist.dat" and gathers the row's lines. A missing or
-// unreadable file gives no line and an error the player can read.
+// Reads "<util>/hist.dat" and gathers the row's lines. A missing file gives
+// no line; an unreadable one no line and an error the player can read.
 RowHistory gatherHistory(const QString &util, const QString &fichier, const QStringList &parties);
 
 } // namespace tv

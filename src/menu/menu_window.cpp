@@ -3,10 +3,10 @@
 #include "common/linefile.h"
 #include "common/paths.h"
 #include "common/system_reason.h"
-#include "drill/end_of_list.h"
 #include "drill/multi_window.h"
 #include "drill/single_window.h"
 #include "group_display.h"
+#include "history.h"
 #include "menu_dialogs.h"
 #include "results.h"
 #include "users/reglages.h"
@@ -440,10 +440,14 @@ QString Form3::fichierDeLigne(int r) const { return fichiers.value(groupe).value
 void Form3::maj() {
     QByteArray bytes;
     QString error;
-    if (!readBytes(historyPath(util), bytes, &error)) {
-        setCaption(Label13, u8("Résultats non affichés : l'historique ne peut pas être lu.\n%1").arg(error));
+    if (!lireHistorique(util, bytes, &error)) {
+        messageHistorique_ = u8("Résultats non affichés : l'historique ne peut pas être lu.\n%1").arg(error);
+        setCaption(Label13, messageHistorique_);
         return;
     }
+    // The file reads again: its earlier message goes, any other stays.
+    if (!messageHistorique_.isEmpty() && Label13->text() == messageHistorique_) setCaption(Label13, QString());
+    messageHistorique_.clear();
     const GroupeCatalogue *g = groupeCatalogue(groupe);
     const QString personnelle = groupe == u"autres" ? fichierDeLigne(kLignesGroupe - 1) : QString();
     const QChar decimal = QLocale().decimalPoint().isEmpty() ? QChar(u'.') : QLocale().decimalPoint().at(0);

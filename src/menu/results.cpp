@@ -40,6 +40,15 @@ QString pourcentage(QByteArrayView ligne) {
     return decode1252(ligne.sliced(kPourcent, fin - kPourcent));
 }
 
+// A line is a result only when its percentage is below 10^12 (at most 12
+// digits before the point): up to there the menu shows a part's percentage
+// and the mean of the parts to their last decimal. A larger one (a
+// hand-edited file) is no percentage, and its line no result. A percentage
+// above 100 is kept: a player may have written it on purpose.
+constexpr double kPourcentageMax = 1e12;
+
+bool estPourcentage(QByteArrayView ligne) { return nombreEnTete(pourcentage(ligne)) < kPourcentageMax; }
+
 QString dateDe(QByteArrayView ligne) { return decode1252(ligne.first(std::min(ligne.size(), kDate))); }
 
 } // namespace
@@ -91,6 +100,7 @@ ColonnesResultats colonnesResultats(QByteArrayView hist, const GroupeCatalogue *
         const qsizetype signe = ligne.size() > kSigneDepuis ? ligne.indexOf('%', kSigneDepuis) : -1;
         if (signe < 0) continue;                                            // not a result line
         if (signe + 4 < ligne.size() && ligne[signe + 4] == 'R') continue; // a revision drill
+        if (!estPourcentage(ligne)) continue;                              // not a percentage either
         for (Slot &c : cases)
             if (!c.nom.isEmpty() && ligne.endsWith(c.nom)) c.ligne = ligne;
     }

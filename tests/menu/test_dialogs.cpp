@@ -82,12 +82,14 @@ private slots:
         QCOMPARE(fenetre->size(), QSize(304, 544));
     }
 
+    // A user without hist.dat has no history yet: the caption grows, the
+    // text stays empty.
     void historyFileMissing() {
         QVERIFY(QFile::remove("anne/hist.dat"));
         QPointer<Dialog> fenetre;
         QCOMPARE(montrerHistorique(fenetre, nullptr, "anne", "Verbes 6L", "vb6.txt", {}), -1);
         QCOMPARE(fenetre->windowTitle(), QString("Historique des scores - Verbes 6L"));
-        QVERIFY2(fenetre->Text1->toPlainText().contains("introuvable"), qPrintable(fenetre->Text1->toPlainText()));
+        QCOMPARE(fenetre->Text1->toPlainText(), QString());
         delete fenetre;
     }
 

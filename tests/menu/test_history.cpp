@@ -107,10 +107,12 @@ private slots:
         QCOMPARE(h.lines, (QStringList{"02/02/2024 - 09:15 - 100% - T", "04/02/2024 - 08:00 - 90% - vb7_b"}));
     }
 
+    // A user without hist.dat has no history yet: no line and nothing to
+    // say. A file there that cannot be read is told.
     void unreadableHistorySaysSo_data() {
         QTest::addColumn<bool>("asFolder");
-        QTest::addColumn<QString>("words");
-        QTest::newRow("missing") << false << "introuvable";
+        QTest::addColumn<QString>("words"); // empty: no error
+        QTest::newRow("missing: no history yet") << false << "";
         QTest::newRow("a folder in its place") << true << "illisible";
     }
     void unreadableHistorySaysSo() {
@@ -121,6 +123,10 @@ private slots:
         if (asFolder) QVERIFY(QDir(dir.filePath("anne")).mkdir("hist.dat"));
         const RowHistory h = gatherHistory(dir.filePath("anne"), "vb6.txt", {});
         QVERIFY(h.lines.isEmpty());
+        if (words.isEmpty()) {
+            QVERIFY2(h.error.isEmpty(), qPrintable(h.error));
+            return;
+        }
         QVERIFY2(h.error.contains(words), qPrintable(h.error));
         QVERIFY2(h.error.contains("hist.dat"), qPrintable(h.error));
     }

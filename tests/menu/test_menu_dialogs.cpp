@@ -133,6 +133,24 @@ private slots:
         QCOMPARE(history()->windowTitle(), QString("Historique des scores - LChère 3L"));
     }
 
+    // A hand-edited percentage too large to be one: the row shows the part
+    // that holds a real percentage, and the history window shows both
+    // lines as the file holds them.
+    void hugePercentage() {
+        QVERIFY(QDir().mkpath("carl"));
+        QVERIFY(writeLines("carl/hist.dat", {"01/02/2024 - 10:00 - 99999999999999999999% - 5lc_a.txt",
+                                             "02/02/2024 - 10:00 - 80% - 5lc_b.txt"}));
+        Form3 &m = open();
+        m.util = "carl";
+        m.Command1->click(); // "bt": row 5 is "LChère 5L", split in a b
+        QCOMPARE(m.Label6[5]->text(), QString("80% - b"));
+        QCOMPARE(m.Label5[5]->text(), QString("02/02/2024 - 10:00"));
+        clickScore(5);
+        QCOMPARE(history()->Text1->toPlainText(),
+                 QString("01/02/2024 - 10:00 - 99999999999999999999% - 5lc_a\n02/02/2024 - 10:00 - 80% - 5lc_b\n"));
+        QVERIFY(g_errors.isEmpty());
+    }
+
     // One window for the about text and the two tables, switched by the
     // menu's buttons.
     void aboutAndTables() {

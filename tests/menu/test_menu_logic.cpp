@@ -88,6 +88,22 @@ private slots:
             << with({{0, d1 + " | 85,5% - T"}});
         QTest::newRow("lines that are no results")
             << "bt" << "" << QStringList{"3lc.txt", "", "short - 50% - 3lc.txt"} << QChar('.') << none;
+        // A percentage too large to be one (a hand-edited file) makes its
+        // line no result: the earlier line of the list stays, and a split
+        // list shows the parts that hold real percentages.
+        QTest::newRow("a huge part is no result")
+            << "bt" << "" << QStringList{d1 + " - 99999999999999999999% - 5lc_a.txt", d2 + " - 80% - 5lc_b.txt"}
+            << QChar('.') << with({{5, d2 + " | 80% - b"}});
+        QTest::newRow("a huge whole list is no result")
+            << "bt" << "" << QStringList{d1 + " - 70% - T - 3lc.txt", d2 + " - 1000000000000% - T - 3lc.txt"}
+            << QChar('.') << with({{0, d1 + " | 70% - T"}});
+        QTest::newRow("a percentage of endless digits is no result")
+            << "bt" << "" << QStringList{d1 + " - " + QString(400, u'9') + "% - T - 3lc.txt"} << QChar('.') << none;
+        QTest::newRow("the largest percentage kept, and one above 100")
+            << "bt" << ""
+            << QStringList{d1 + " - 999999999999% - 5lc_a.txt", d2 + " - 105% - 5lc_b.txt",
+                           d3 + " - 105% - T - 3lt.txt"}
+            << QChar('.') << with({{1, d3 + " | 105% - T"}, {5, d2 + " | 500000000052% - Ts"}});
         QTest::newRow("the personal list by its stored name")
             << "autres" << "perso.txt"
             << QStringList{d1 + " - 75% - T - perso.txt", d2 + " - 60% - T - invar.txt"} << QChar('.')

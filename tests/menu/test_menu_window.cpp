@@ -3,7 +3,6 @@
 #include "drill/multi_window.h"
 #include "drill/single_window.h"
 #include "menu/menu_window.h"
-#include "menu/results.h"
 #include "users/reglages.h"
 
 #include <QApplication>
@@ -28,6 +27,10 @@ QStringList multiRows(int n) {
     return l;
 }
 QColor scoreColour(QLabel *l) { return l->palette().color(QPalette::WindowText); }
+// The score colours as the player sees them (&HFF, &HC000 and &H80FF of
+// the design, red, green and orange), written out rather than taken from
+// the program's own constants.
+const QColor kRed(255, 0, 0), kGreen(0, 192, 0), kOrange(255, 128, 0);
 } // namespace
 
 // The menu as the player works it, in a fresh data folder with the user
@@ -232,10 +235,10 @@ private slots:
         click("Command1");
         QCOMPARE(m.Label5[0]->text(), QString("01/02/2020 - 10:00"));
         QCOMPARE(m.Label6[0]->text(), QString("97.5% - T"));
-        QCOMPARE(scoreColour(m.Label6[0]), bgr(kScoreVert));
-        QCOMPARE(scoreColour(m.Label6[1]), bgr(kScoreOrange));
+        QCOMPARE(scoreColour(m.Label6[0]), kGreen);
+        QCOMPARE(scoreColour(m.Label6[1]), kOrange);
         QCOMPARE(m.Label6[2]->text(), QString("61% - T"));
-        QCOMPARE(scoreColour(m.Label6[2]), bgr(kScoreRouge));
+        QCOMPARE(scoreColour(m.Label6[2]), kRed);
         QCOMPARE(m.Label5[5]->text(), QString("06/02/2020 - 10:00"));
         QCOMPARE(m.Label6[5]->text(), QString("85% - Ts"));
         QVERIFY(m.Label6[3]->text().isEmpty());
@@ -244,15 +247,44 @@ private slots:
         reglages_.seuilch = 60;
         reglages_.seuilcb = 50;
         m.maj();
-        QCOMPARE(scoreColour(m.Label6[2]), bgr(kScoreVert));
+        QCOMPARE(scoreColour(m.Label6[2]), kGreen);
     }
 
+    // A user folder without hist.dat (its making cut short): no result
+    // yet and nothing to say; the first result recorded shows.
     void missingHistory() {
         QFile::remove("anne/hist.dat");
         Form3 &m = open();
         click("Command1");
-        QVERIFY(m.Label13->text().contains("hist.dat"));
+        QVERIFY2(m.Label13->text().isEmpty(), qPrintable(m.Label13->text()));
         for (QLabel *l : m.Label6) QVERIFY(l->text().isEmpty());
+        QVERIFY(appendLine("anne/hist.dat", "01/02/2020 - 10:00 - 97.5% - T - 3lc.txt"));
+        m.maj(); // as the return from the drill does
+        QCOMPARE(m.Label6[0]->text(), QString("97.5% - T"));
+        QVERIFY(m.Label13->text().isEmpty());
+        QVERIFY(g_errors.isEmpty());
+    }
+
+    // A hist.dat that cannot be read is told in the message line; the
+    // message goes once the file reads, and only that message.
+    void historyMessageGoesOnceTheFileReads() {
+        QVERIFY(writeLines("listes/3lc.txt", rows(150)));
+        QFile::remove("anne/hist.dat");
+        QVERIFY(QDir().mkpath("anne/hist.dat")); // a folder in the file's place
+        Form3 &m = open();
+        click("Command1");
+        QVERIFY2(m.Label13->text().contains("hist.dat"), qPrintable(m.Label13->text()));
+        QVERIFY(QDir().rmdir("anne/hist.dat"));
+        QVERIFY(writeLines("anne/hist.dat", {"01/02/2020 - 10:00 - 61% - T - 3lc.txt"}));
+        m.maj();
+        QVERIFY2(m.Label13->text().isEmpty(), qPrintable(m.Label13->text()));
+        QCOMPARE(m.Label6[0]->text(), QString("61% - T"));
+
+        m.Command6[0]->click(); // a sample as large as the list: its own message
+        const QString refused = m.Label13->text();
+        QVERIFY(!refused.isEmpty());
+        m.maj();
+        QCOMPARE(m.Label13->text(), refused);
     }
 
     void personalList_data() {

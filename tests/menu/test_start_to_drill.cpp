@@ -1,7 +1,6 @@
 #include "common/linefile.h"
 #include "drill/single_window.h"
 #include "menu/menu_window.h"
-#include "menu/results.h"
 #include "users/reglages.h"
 #include "users/startup_window.h"
 
@@ -63,7 +62,7 @@ private slots:
         QVERIFY(!w.isVisible());
         QCOMPARE(menu.Label5[1]->text(), QString("14/03/2024 - 20:31"));
         QCOMPARE(menu.Label6[1]->text(), QString("100% - T"));
-        QCOMPARE(menu.Label6[1]->palette().color(QPalette::WindowText), bgr(kScoreVert));
+        QCOMPARE(menu.Label6[1]->palette().color(QPalette::WindowText), QColor(0, 192, 0)); // green
 
     }
 };
