@@ -105,6 +105,11 @@ private slots:
         QTest::newRow("same solutions: lines without ';' are kept")
             << Command::IdemTiragesDiff << QStringList{"ABC", "ABC", "X;Y", "Z;Y", ""} << QStringList{}
             << Files{{"ABC", "ABC", "X;Y", ""}} << "Suppression OK";
+        QTest::newRow("same solutions: a line without ';' parts two lines with the same tail")
+            << Command::IdemTiragesDiff
+            << QStringList{"AIST;SAIT;TAIS", "SAIT", "AITS;SAIT;TAIS", "ASTI;SAIT;TAIS", "", "ISTA;SAIT;TAIS"}
+            << QStringList{} << Files{{"AIST;SAIT;TAIS", "SAIT", "AITS;SAIT;TAIS", "", "ISTA;SAIT;TAIS"}}
+            << "Suppression OK";
 
         QTest::newRow("quarnel cuts the end of each line")
             << Command::Quarnel
