@@ -146,6 +146,15 @@ private slots:
             << QStringList{"CEEIILLNNNOOSTTTU;CONSTITUTIONNELLE"}
             << Files{{"CEIIILLNNNOOSSTTTU;CONSTITUTIONNELLIS;CONSTITUTIONNELLIS;CEIIILLNNNOOSSTTTU"}}
             << "pluriels OK";
+        // Fields of k characters: the key is the first k - 1 characters of
+        // the second field, held by a reference line from position k + 1.
+        QTest::newRow("plurals: one reference line holds keys of several lengths")
+            << Command::SupprimerPluriels
+            << QStringList{"DD;2S;EE;FF", "DDD;34S;EEE;FFF", "DDDDD;5678S;EEEEE;FFFFF", "DDDDD;5679S;EEEEE;FFFFF",
+                           "DDDDDDDDDD;ABCDEFGHIS;EEEEEEEEEE;FFFFFFFFFF",
+                           "DDDDDDDDDDD;BCDEFGHIJKS;EEEEEEEEEEE;FFFFFFFFFFF"}
+            << QStringList{"AB", "0123456789ABCDEFGHIJ"}
+            << Files{{"DDDDD;5679S;EEEEE;FFFFF", "DDDDDDDDDDD;BCDEFGHIJKS;EEEEEEEEEEE;FFFFFFFFFFF"}} << "pluriels OK";
         QTest::newRow("anagrams: halves of long reference lines")
             << Command::SupprimerAnagrammes
             << QStringList{"CONSTITUTIONNEL;ECONSTITUTIONNEL", "CONSTITUTIONNEX;ECONSTITUTIONNEX",
