@@ -23,10 +23,11 @@
 // grows with the reference's length, not with source x reference.
 // Last, "supp pluriels" against references of 80 KB to 5 MB in two shapes,
 // the draw;word lines of the word list and the same bytes on one line:
-//   empty_ms            the command alone with an empty reference
-//   ns_per_ref_byte     the command alone, less empty_ms, per reference byte;
-//                       the same at every size and in both shapes when the
-//                       time grows linearly with the reference's bytes
+//   empty_ms            the command with an empty reference
+//   ns_per_ref_byte     the command (its reference cut into lines from bytes
+//                       in memory), less empty_ms, per reference byte; it
+//                       does not grow with the size, in either shape, when
+//                       the time grows linearly with the reference's bytes
 
 #include "support/timing.h"
 
@@ -238,19 +239,20 @@ void pluralsPerReferenceByte(benchmark::State &state, bool oneLine) {
     referenceBytes.truncate(referenceBytes.lastIndexOf("\r\n") + 2); // whole lines
     if (oneLine) referenceBytes.replace("\r\n", ";");
     const workshop::Lines source = workshop::splitLines(sourceBytes);
-    const workshop::Lines reference = workshop::splitLines(referenceBytes);
-    const auto pluriels = [&](const workshop::Lines &ref) {
-        const workshop::Output out = workshop::run(Command::SupprimerPluriels, source, ref);
+    // The reference from its bytes in memory: cut into lines, then the command.
+    const auto pluriels = [&](const QByteArray &referenceFile) {
+        const workshop::Output out =
+            workshop::run(Command::SupprimerPluriels, source, workshop::splitLines(referenceFile));
         benchmark::DoNotOptimize(out.files.data());
     };
     double empty = 0, full = 0;
     for (auto _ : state) {
         empty += bench::seconds([&] { pluriels({}); });
-        const double t = bench::seconds([&] { pluriels(reference); });
+        const double t = bench::seconds([&] { pluriels(referenceBytes); });
         state.SetIterationTime(t);
         full += t;
     }
-    state.counters["lines"] = double(reference.size());
+    state.counters["lines"] = double(workshop::splitLines(referenceBytes).size());
     state.counters["empty_ms"] = perIterationMs(empty);
     state.counters["ns_per_ref_byte"] = bench::perIteration((full - empty) * 1e9 / double(referenceBytes.size()));
 }
