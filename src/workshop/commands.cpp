@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -326,10 +325,12 @@ QByteArray supprimerPluriels(const Lines &source, Size size, const Lines &refere
     // A reference line is looked at only for the counts that some source key
     // has: every count its length allows would read the line once for each,
     // and a line of a million characters half a million times.
-    std::set<size_t> counts;
+    std::vector<size_t> counts;
     for (Line l : source) {
-        if (const std::optional<Key> key = pluralKey(l)) counts.insert(key->first);
+        if (const std::optional<Key> key = pluralKey(l)) counts.push_back(key->first);
     }
+    std::sort(counts.begin(), counts.end());
+    counts.erase(std::unique(counts.begin(), counts.end()), counts.end());
     return dropHeld(source, size, reference, pluralKey, [&counts](Line ref, auto look) {
         // c characters from position c + 2, for each count c the line is long
         // enough for.

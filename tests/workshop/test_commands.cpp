@@ -150,11 +150,11 @@ private slots:
         // the second field, held by a reference line from position k + 1.
         QTest::newRow("plurals: one reference line holds keys of several lengths")
             << Command::SupprimerPluriels
-            << QStringList{"DD;2S;EE;FF", "DDD;34S;EEE;FFF", "DDDDD;5678S;EEEEE;FFFFF", "DDDDD;5679S;EEEEE;FFFFF",
-                           "DDDDDDDDDD;ABCDEFGHIS;EEEEEEEEEE;FFFFFFFFFF",
-                           "DDDDDDDDDDD;BCDEFGHIJKS;EEEEEEEEEEE;FFFFFFFFFFF"}
+            << QStringList{"DDDDDDDDDD;ABCDEFGHIS;EEEEEEEEEE;FFFFFFFFFF", "DDD;34S;EEE;FFF",
+                           "DDDDDDDDDDD;BCDEFGHIJKS;EEEEEEEEEEE;FFFFFFFFFFF", "DDDDD;5678S;EEEEE;FFFFF", "DD;2S;EE;FF",
+                           "DDDDD;5679S;EEEEE;FFFFF"}
             << QStringList{"AB", "0123456789ABCDEFGHIJ"}
-            << Files{{"DDDDD;5679S;EEEEE;FFFFF", "DDDDDDDDDDD;BCDEFGHIJKS;EEEEEEEEEEE;FFFFFFFFFFF"}} << "pluriels OK";
+            << Files{{"DDDDDDDDDDD;BCDEFGHIJKS;EEEEEEEEEEE;FFFFFFFFFFF", "DDDDD;5679S;EEEEE;FFFFF"}} << "pluriels OK";
         QTest::newRow("anagrams: halves of long reference lines")
             << Command::SupprimerAnagrammes
             << QStringList{"CONSTITUTIONNEL;ECONSTITUTIONNEL", "CONSTITUTIONNEX;ECONSTITUTIONNEX",
