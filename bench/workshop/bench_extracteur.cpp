@@ -21,6 +21,13 @@
 // Then the three filters against a quarter, a half and the whole of their
 // reference list (quarter_ms, half_ms; the time is the whole's): their time
 // grows with the reference's length, not with source x reference.
+// Last, "supp pluriels" against references of 80 KB to 5 MB in two shapes,
+// the draw;word lines of the word list and the same bytes on one line:
+//   empty_ms            the command with an empty reference
+//   ns_per_ref_byte     the command (its reference cut into lines from bytes
+//                       in memory), less empty_ms, per reference byte; it
+//                       does not grow with the size, in either shape, when
+//                       the time grows linearly with the reference's bytes
 
 #include "support/timing.h"
 
@@ -221,6 +228,35 @@ void growingReference(benchmark::State &state, const Case &c) {
     state.counters["half_ms"] = perIterationMs(half);
 }
 
+// "supp pluriels" on every 20th line of the trio list against the first
+// `range(0)` bytes of the draw list: its lines, or on one line, their ends
+// replaced by ";".
+void pluralsPerReferenceByte(benchmark::State &state, bool oneLine) {
+    const workshop::Lines trios = workshop::splitLines(contents("trios.txt"));
+    QByteArray sourceBytes;
+    for (size_t i = 0; i < trios.size(); i += 20) sourceBytes.append(trios[i]).append("\r\n");
+    QByteArray referenceBytes = contents("draws.txt").left(state.range(0));
+    referenceBytes.truncate(referenceBytes.lastIndexOf("\r\n") + 2); // whole lines
+    if (oneLine) referenceBytes.replace("\r\n", ";");
+    const workshop::Lines source = workshop::splitLines(sourceBytes);
+    // The reference from its bytes in memory: cut into lines, then the command.
+    const auto pluriels = [&](const QByteArray &referenceFile) {
+        const workshop::Output out =
+            workshop::run(Command::SupprimerPluriels, source, workshop::splitLines(referenceFile));
+        benchmark::DoNotOptimize(out.files.data());
+    };
+    double empty = 0, full = 0;
+    for (auto _ : state) {
+        empty += bench::seconds([&] { pluriels({}); });
+        const double t = bench::seconds([&] { pluriels(referenceBytes); });
+        state.SetIterationTime(t);
+        full += t;
+    }
+    state.counters["lines"] = double(workshop::splitLines(referenceBytes).size());
+    state.counters["empty_ms"] = perIterationMs(empty);
+    state.counters["ns_per_ref_byte"] = bench::perIteration((full - empty) * 1e9 / double(referenceBytes.size()));
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -338,6 +374,20 @@ int main(int argc, char *argv[]) {
     for (const Case &c : cases) {
         if (!workshop::readsReference(c.command)) continue;
         benchmark::RegisterBenchmark((std::string(c.name) + ", growing reference").c_str(), growingReference, c)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(1)
+            ->Repetitions(kRepetitions)
+            ->ReportAggregatesOnly(true);
+    }
+    for (bool oneLine : {false, true}) {
+        benchmark::RegisterBenchmark(oneLine ? "supp pluriels, reference on one line"
+                                             : "supp pluriels, reference of word lines",
+                                     pluralsPerReferenceByte, oneLine)
+            ->Arg(80'000)
+            ->Arg(320'000)
+            ->Arg(1'280'000)
+            ->Arg(5'120'000)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1)

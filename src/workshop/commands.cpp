@@ -322,11 +322,23 @@ std::optional<Key> pluralKey(Line l) {
 }
 
 QByteArray supprimerPluriels(const Lines &source, Size size, const Lines &reference) {
-    return dropHeld(source, size, reference, pluralKey, [](Line ref, auto look) {
-        look(Key{0, {}}); // no characters: any line holds them
+    // A reference line is looked at only for the counts that some source key
+    // has: every count its length allows would read the line once for each,
+    // and a line of a million characters half a million times.
+    std::vector<size_t> counts;
+    for (Line l : source) {
+        if (const std::optional<Key> key = pluralKey(l)) counts.push_back(key->first);
+    }
+    std::sort(counts.begin(), counts.end());
+    counts.erase(std::unique(counts.begin(), counts.end()), counts.end());
+    return dropHeld(source, size, reference, pluralKey, [&counts](Line ref, auto look) {
         // c characters from position c + 2, for each count c the line is long
         // enough for.
-        for (size_t c = 1; 2 * c + 1 <= ref.size(); ++c) look(Key{c, ref.substr(c + 1, c)});
+        for (size_t c : counts) {
+            if (c == 0) look(Key{0, {}}); // no characters: any line holds them
+            else if (2 * c + 1 <= ref.size()) look(Key{c, ref.substr(c + 1, c)});
+            else break; // the counts come in increasing order
+        }
     });
 }
 

@@ -105,6 +105,11 @@ private slots:
         QTest::newRow("same solutions: lines without ';' are kept")
             << Command::IdemTiragesDiff << QStringList{"ABC", "ABC", "X;Y", "Z;Y", ""} << QStringList{}
             << Files{{"ABC", "ABC", "X;Y", ""}} << "Suppression OK";
+        QTest::newRow("same solutions: a line without ';' parts two lines with the same tail")
+            << Command::IdemTiragesDiff
+            << QStringList{"AIST;SAIT;TAIS", "SAIT", "AITS;SAIT;TAIS", "ASTI;SAIT;TAIS", "", "ISTA;SAIT;TAIS"}
+            << QStringList{} << Files{{"AIST;SAIT;TAIS", "SAIT", "AITS;SAIT;TAIS", "", "ISTA;SAIT;TAIS"}}
+            << "Suppression OK";
 
         QTest::newRow("quarnel cuts the end of each line")
             << Command::Quarnel
@@ -141,6 +146,15 @@ private slots:
             << QStringList{"CEEIILLNNNOOSTTTU;CONSTITUTIONNELLE"}
             << Files{{"CEIIILLNNNOOSSTTTU;CONSTITUTIONNELLIS;CONSTITUTIONNELLIS;CEIIILLNNNOOSSTTTU"}}
             << "pluriels OK";
+        // Fields of k characters: the key is the first k - 1 characters of
+        // the second field, held by a reference line from position k + 1.
+        QTest::newRow("plurals: one reference line holds keys of several lengths")
+            << Command::SupprimerPluriels
+            << QStringList{"DDDDDDDDDD;ABCDEFGHIS;EEEEEEEEEE;FFFFFFFFFF", "DDD;34S;EEE;FFF",
+                           "DDDDDDDDDDD;BCDEFGHIJKS;EEEEEEEEEEE;FFFFFFFFFFF", "DDDDD;5678S;EEEEE;FFFFF", "DD;2S;EE;FF",
+                           "DDDDD;5679S;EEEEE;FFFFF"}
+            << QStringList{"AB", "0123456789ABCDEFGHIJ"}
+            << Files{{"DDDDDDDDDDD;BCDEFGHIJKS;EEEEEEEEEEE;FFFFFFFFFFF", "DDDDD;5679S;EEEEE;FFFFF"}} << "pluriels OK";
         QTest::newRow("anagrams: halves of long reference lines")
             << Command::SupprimerAnagrammes
             << QStringList{"CONSTITUTIONNEL;ECONSTITUTIONNEL", "CONSTITUTIONNEX;ECONSTITUTIONNEX",
