@@ -4,7 +4,9 @@
 // turn, so that they see the same load of the machine; the counter "ratio"
 // is the gathering's time over the reading's (target: at most 2). A second
 // measure adds what the player waits for on a click: the lines written into
-// a fresh history window.
+// a fresh history window. Both are taken at 10,000, 100,000 and 1,000,000
+// lines of hist.dat, and the click's ratio to the reading must stay within
+// 2x of itself from the smallest size to the largest.
 
 #include "common/linefile.h"
 #include "drill/end_of_list.h"
@@ -13,9 +15,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+
+#include "support/scaling.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,24 +31,25 @@ using namespace tv;
 
 namespace {
 
-constexpr int kLines = 100000;
+constexpr int kSizes[] = {10000, 100000, 1000000};
 
-QString g_util;
-QString g_hist; // its hist.dat
+QString g_folder;
+// The user whose hist.dat holds `lines` lines.
+QString userOf(int lines) { return QStringLiteral("%1/anne%2").arg(g_folder).arg(lines); }
 const QString kList = QStringLiteral("vb7.txt");
 const QStringList kParts = {"vb7_a.txt", "vb7_b.txt", "vb7_c.txt", "vb7_d.txt"};
 
 // A history as years of drills leave it: lines of every kind of list, the
 // row's list and its parts among them.
-QByteArray makeHistory() {
+QByteArray makeHistory(int lines) {
     const QStringList lists = {"3lc.txt", "vb6.txt", "vb6_a.txt", "vb6_b.txt", "vb7.txt", "vb7_a.txt", "vb7_b.txt",
                                "vb7_c.txt", "vb7_d.txt", "7l_duos_purs.txt", "rallonge_av_7a8L.txt", "78ods5-6-7.txt",
                                "conj78_quintets.txt", "perso.txt", "8v3_c.txt", "courant_9L.txt"};
     const QStringList modes = {"T - ", "E - ", "R - "};
     std::mt19937 rng(7);
     QByteArray bytes;
-    bytes.reserve(kLines * 48);
-    for (int i = 0; i < kLines; ++i) {
+    bytes.reserve(qsizetype(lines) * 48);
+    for (int i = 0; i < lines; ++i) {
         const QString &list = lists[rng() % lists.size()];
         const bool part = list.contains('_') && list.size() == 9 && list[5] == '.';
         const QString line = QStringLiteral("%1/%2/20%3 - %4:%5 - %6.%7% - %8%9")
@@ -65,22 +71,27 @@ QByteArray makeHistory() {
 double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // The baseline: the file's bytes read and split into lines.
-void readAndSplit() {
+void readAndSplit(const QString &hist) {
     QByteArray bytes;
-    readBytes(g_hist, bytes);
+    readBytes(hist, bytes);
     QStringList lines = splitLines(bytes);
     benchmark::DoNotOptimize(lines);
 }
 
-template <typename F> void againstBaseline(benchmark::State &state, F measured) {
+// Each iteration times the baseline, then `measured`; `untimed` runs after
+// them, outside both (closing a window the player no longer waits for).
+template <typename F, typename G = void (*)()>
+void againstBaseline(benchmark::State &state, F measured, G untimed = [] {}) {
     using clock = std::chrono::steady_clock;
+    const QString hist = historyPath(userOf(int(state.range(0))));
     double measuredTotal = 0, baseTotal = 0;
     for (auto _ : state) {
         auto t0 = clock::now();
-        readAndSplit();
+        readAndSplit(hist);
         auto t1 = clock::now();
         measured();
         auto t2 = clock::now();
+        untimed();
         baseTotal += seconds(t1 - t0);
         measuredTotal += seconds(t2 - t1);
         state.SetIterationTime(seconds(t2 - t1));
@@ -92,42 +103,70 @@ template <typename F> void againstBaseline(benchmark::State &state, F measured) 
 void BM_GatherRowOfSplitList(benchmark::State &state) {
     qsizetype found = 0;
     againstBaseline(state, [&] {
-        const RowHistory h = gatherHistory(g_util, kList, kParts);
+        const RowHistory h = gatherHistory(userOf(int(state.range(0))), kList, kParts);
         found = h.lines.size();
         benchmark::DoNotOptimize(found);
     });
     state.counters["lines"] = double(found);
 }
 
+// Notes when a widget has been painted.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+    bool painted = false;
+};
+
+// A click on the row's score until the window shows its text: the lines
+// gathered and written into a fresh window, the window laid out and its
+// text painted.
 void BM_ClickOpensWindow(benchmark::State &state) {
-    againstBaseline(state, [&] {
-        QPointer<Dialog> fenetre;
-        montrerHistorique(fenetre, nullptr, g_util, "Verbes 7L", kList, kParts);
-        benchmark::DoNotOptimize(fenetre->Text1->document()->blockCount());
-        delete fenetre;
-    });
+    QPointer<Dialog> fenetre;
+    againstBaseline(
+        state,
+        [&] {
+            montrerHistorique(fenetre, nullptr, userOf(int(state.range(0))), "Verbes 7L", kList, kParts);
+            PaintWatch watch(fenetre->Text1->viewport());
+            while (!watch.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            benchmark::DoNotOptimize(fenetre->Text1->document()->blockCount());
+        },
+        [&] { delete fenetre; });
 }
 
 } // namespace
 
 BENCHMARK(BM_GatherRowOfSplitList)->UseManualTime()->Repetitions(9)->ReportAggregatesOnly(true)->Unit(
-    benchmark::kMillisecond);
+    benchmark::kMillisecond)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2]);
 BENCHMARK(BM_ClickOpensWindow)->UseManualTime()->Repetitions(5)->ReportAggregatesOnly(true)->Unit(
-    benchmark::kMillisecond);
+    benchmark::kMillisecond)->Arg(kSizes[0])->Arg(kSizes[1])->Arg(kSizes[2]);
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    g_util = dir.filePath("anne");
-    QDir().mkpath(g_util);
-    g_hist = historyPath(g_util);
-    QFile f(g_hist);
-    if (!f.open(QIODevice::WriteOnly) || f.write(makeHistory()) < 0) return 1;
-    f.close();
+    g_folder = dir.path();
+    for (int lines : kSizes) {
+        QDir().mkpath(userOf(lines));
+        QFile f(historyPath(userOf(lines)));
+        if (!f.open(QIODevice::WriteOnly) || f.write(makeHistory(lines)) < 0) return 1;
+    }
 
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    bench::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    std::printf("\n");
+    for (const char *name : {"BM_GatherRowOfSplitList", "BM_ClickOpensWindow"}) {
+        std::vector<bench::ScalePoint> points;
+        for (int lines : kSizes) {
+            const std::string key = std::string(name) + "/" + std::to_string(lines);
+            points.push_back({lines, reporter.time(key), reporter.counter(key, "baseline_ms")});
+        }
+        bench::printScaling(name, "reading and splitting the same hist.dat", points);
+    }
     return 0;
 }

@@ -4,7 +4,7 @@
 // that both see the same load of the machine.
 //
 // Lists are generated into a temporary data folder (the current folder):
-//   15,000 lines "DRAW;WORD" and 1,000,000 lines "DRAW;WORD" for Form1,
+//   10,000, 15,000, 100,000 and 1,000,000 lines "DRAW;WORD" for Form1,
 //   10,000 lines "DRAW;W1;W2;W3;W4;W5" for Multi,
 // Windows-1252 with CR LF; and two tiny lists, for the part of commencer
 // that does not depend on the list's length (fonts, marker pictures, the
@@ -15,14 +15,20 @@
 //   read_ms   the baseline, per iteration
 //   x_read    the load's time over the baseline's (target: at most 2 for
 //             the three large lists)
+// The start of a whole list ("Tout") at 10,000, 100,000 and 1,000,000 lines
+// must grow with the file: its x_read stays within 2x of itself from the
+// smallest list to the largest (printed at the end).
 //
 // The peak memory of the 1,000,000-line load is measured in child processes
 // (this program run again with --peak), so that nothing else in this run
-// raises it: one child only reads and splits the file, one loads it into Form1.
+// raises it: one child only reads and splits the file, one loads it into
+// Form1. The load's peak over the program with its window made is printed
+// beside the file's size.
 //
 // `bench_load --profile form1-15k|multi-10k|form1-1m|form1-30|multi-10 [runs]` runs only that
 // load, again and again, for a profiler.
 
+#include "support/scaling.h"
 #include "support/timing.h"
 
 #include "common/linefile.h"
@@ -199,14 +205,18 @@ int main(int argc, char **argv) {
 
     const QString f15k = "listes\\bench15k.txt", f10k = "listes\\bench10k5.txt", f1m = "listes\\bench1m.txt";
     const QString f30 = "listes\\bench30.txt", f10 = "listes\\bench10x5.txt";
+    const QString f10kSingle = "listes\\bench10k.txt", f100k = "listes\\bench100k.txt";
     if (!writeFile(dataPath(f15k), singleList(15000, 1)) || !writeFile(dataPath(f10k), multiList(10000, 2)) ||
         !writeFile(dataPath(f1m), singleList(1000000, 3)) || !writeFile(dataPath(f30), singleList(30, 4)) ||
-        !writeFile(dataPath(f10), multiList(10, 5))) {
+        !writeFile(dataPath(f10), multiList(10, 5)) || !writeFile(dataPath(f10kSingle), singleList(10000, 6)) ||
+        !writeFile(dataPath(f100k), singleList(100000, 7))) {
         std::fprintf(stderr, "cannot write the lists\n");
         return 1;
     }
     std::printf("Lists: 15,000 lines (%lld bytes), 10,000 five-column lines (%lld bytes), 1,000,000 lines (%lld bytes)\n",
                 QFile(dataPath(f15k)).size(), QFile(dataPath(f10k)).size(), QFile(dataPath(f1m)).size());
+    std::printf("       10,000 lines (%lld bytes), 100,000 lines (%lld bytes)\n", QFile(dataPath(f10kSingle)).size(),
+                QFile(dataPath(f100k)).size());
     std::printf("Baseline: tv::readBytes + tv::splitLines of the same file (bytes read and decoded into lines).\n");
     std::fflush(stdout);
 
@@ -236,11 +246,22 @@ int main(int argc, char **argv) {
     repeated(benchmark::RegisterBenchmark("Form1 commencer, 15,000 lines", loadBesideRead<Form1>, &form1, f15k));
     repeated(benchmark::RegisterBenchmark("Multi commencer, 10,000 x 5 lines", loadBesideRead<Multi>, &multi, f10k));
     repeated(benchmark::RegisterBenchmark("Form1 commencer, 1,000,000 lines", loadBesideRead<Form1>, &form1, f1m));
+    repeated(benchmark::RegisterBenchmark("Form1 commencer, 10,000 lines", loadBesideRead<Form1>, &form1, f10kSingle));
+    repeated(benchmark::RegisterBenchmark("Form1 commencer, 100,000 lines", loadBesideRead<Form1>, &form1, f100k));
     // What commencer costs whatever the list's length: the window's own work.
     repeated(benchmark::RegisterBenchmark("Form1 commencer, 30 lines (fixed part)", loadBesideRead<Form1>, &form1, f30));
     repeated(benchmark::RegisterBenchmark("Multi commencer, 10 x 5 lines (fixed part)", loadBesideRead<Multi>, &multi, f10));
-    benchmark::RunSpecifiedBenchmarks();
+    bench::MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    std::printf("\n");
+    std::vector<bench::ScalePoint> points;
+    for (const auto &[lines, name] : {std::pair{10000L, "Form1 commencer, 10,000 lines"},
+                                      std::pair{100000L, "Form1 commencer, 100,000 lines"},
+                                      std::pair{1000000L, "Form1 commencer, 1,000,000 lines"}})
+        points.push_back({lines, reporter.time(name), reporter.counter(name, "read_ms")});
+    bench::printScaling("Form1 commencer of a whole list (\"Tout\")", "tv::readBytes + tv::splitLines of the same file",
+                        points);
 
     const QString self = QCoreApplication::applicationFilePath();
     const QList<long> r = runPeakChild(self, "read", f1m);
@@ -251,9 +272,11 @@ int main(int argc, char **argv) {
                     r[0] / 1024.0, (r[1] - r[0]) / 1024.0);
     else
         std::printf("  baseline read+split : child failed\n");
+    const double fileMiB = QFile(dataPath(f1m)).size() / (1024.0 * 1024.0);
     if (l.size() == 3)
-        std::printf("  Form1 commencer     : %7.1f MiB peak (%7.1f MiB with the window made, +%.1f MiB for the load)\n",
-                    l[2] / 1024.0, l[1] / 1024.0, (l[2] - l[1]) / 1024.0);
+        std::printf("  Form1 commencer     : %7.1f MiB peak (%7.1f MiB with the window made, +%.1f MiB for the load:"
+                    " %.1f times the file's %.1f MiB)\n",
+                    l[2] / 1024.0, l[1] / 1024.0, (l[2] - l[1]) / 1024.0, (l[2] - l[1]) / 1024.0 / fileMiB, fileMiB);
     else
         std::printf("  Form1 commencer     : child failed\n");
     std::fflush(stdout);

@@ -40,14 +40,21 @@ QString pourcentage(QByteArrayView ligne) {
     return decode1252(ligne.sliced(kPourcent, fin - kPourcent));
 }
 
-// A line is a result only when its percentage is below 10^12 (at most 12
-// digits before the point): up to there the menu shows a part's percentage
-// and the mean of the parts to their last decimal. A larger one (a
-// hand-edited file) is no percentage, and its line no result. A percentage
-// above 100 is kept: a player may have written it on purpose.
-constexpr double kPourcentageMax = 1e12;
+// A line is a result only when its percentage is below 10^12: at most 12
+// digits before its point, leading zeros aside. Up to there the menu shows
+// a part's percentage and the mean of the parts to their last decimal. A
+// larger one (a hand-edited file) is no percentage, and its line no
+// result. A percentage above 100 is kept: a player may have written it on
+// purpose. Read on the line's bytes, as every line of hist.dat goes through it.
+constexpr qsizetype kChiffresMax = 12;
 
-bool estPourcentage(QByteArrayView ligne) { return nombreEnTete(pourcentage(ligne)) < kPourcentageMax; }
+bool estPourcentage(QByteArrayView ligne) {
+    qsizetype i = kPourcent;
+    while (i < ligne.size() && ligne[i] == '0') ++i;
+    const qsizetype debut = i;
+    while (i < ligne.size() && ligne[i] >= '0' && ligne[i] <= '9') ++i;
+    return i - debut <= kChiffresMax;
+}
 
 QString dateDe(QByteArrayView ligne) { return decode1252(ligne.first(std::min(ligne.size(), kDate))); }
 

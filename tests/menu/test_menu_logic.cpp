@@ -99,6 +99,9 @@ private slots:
             << QChar('.') << with({{0, d1 + " | 70% - T"}});
         QTest::newRow("a percentage of endless digits is no result")
             << "bt" << "" << QStringList{d1 + " - " + QString(400, u'9') + "% - T - 3lc.txt"} << QChar('.') << none;
+        QTest::newRow("leading zeros are no digits of a percentage")
+            << "bt" << "" << QStringList{d1 + " - 0000000000000000080.5% - T - 3lc.txt"} << QChar('.')
+            << with({{0, d1 + " | 0000000000000000080.5% - T"}});
         QTest::newRow("the largest percentage kept, and one above 100")
             << "bt" << ""
             << QStringList{d1 + " - 999999999999% - 5lc_a.txt", d2 + " - 105% - 5lc_b.txt",
