@@ -95,6 +95,9 @@ QString formatFixed(double value, int decimals) {
     for (int d = 0; d < decimals; ++d) scale *= 10;
     // Decimal text first, so that 0.05 (stored a little below) rounds as written.
     const double scaled = std::round(std::fabs(value) * scale * (1.0 + 4 * std::numeric_limits<double>::epsilon()));
+    // Beyond what whole numbers can hold (or not a number at all): the
+    // double's own digits.
+    if (!(scaled < 9e18)) return QString::number(value, 'f', decimals);
     const long long all = static_cast<long long>(scaled);
     return withPoint(all / scale, all % scale, decimals, negative);
 }

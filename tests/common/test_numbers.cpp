@@ -59,6 +59,8 @@ private slots:
         QTest::newRow("#0.0 zero") << tv::formatFixed(0.04, 1) << "0.0";
         QTest::newRow("#0.0 half") << tv::formatFixed(0.05, 1) << "0.1";
         QTest::newRow("#0.000") << tv::formatFixed(2.5, 3) << "2.500";
+        QTest::newRow("#0.0 beyond whole numbers") << tv::formatFixed(1e20, 1) << "100000000000000000000.0";
+        QTest::newRow("#0.0 beyond, negative") << tv::formatFixed(-1e20, 1) << "-100000000000000000000.0";
         QTest::newRow("ratio 6/7") << tv::formatRatio(6, 7, 100, 1) << "85.7";
         QTest::newRow("ratio 1/15") << tv::formatRatio(1, 15, 100, 1) << "6.7";
         QTest::newRow("ratio whole") << tv::formatRatio(7, 7, 100, 1) << "100.0";
