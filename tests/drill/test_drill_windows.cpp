@@ -80,6 +80,17 @@ class TestDrillWindows : public QObject {
         QDir().mkpath("listes");
         QVERIFY(tv::writeLines("listes/" + name, lines));
     }
+    // A window of either kind started on `list` (not shown); null when it
+    // could not start.
+    std::unique_ptr<DrillWindow> startedOn(const QString &list, bool multi) {
+        std::unique_ptr<DrillWindow> d;
+        if (multi)
+            d = std::make_unique<Multi>(reglages_, host_);
+        else
+            d = std::make_unique<Form1>(reglages_, host_);
+        if (!d->commencer(list)) return nullptr;
+        return d;
+    }
     static QStringList numbered(int n, const QString &pattern) {
         QStringList l;
         for (int i = 0; i < n; ++i) l << pattern.arg(i);
@@ -428,12 +439,8 @@ private slots:
         QFETCH(QString, draw);
         QFETCH(double, size);
         writeList("long.txt", {"AEILNRT+S;A;B", draw + ";X;Y"});
-        std::unique_ptr<DrillWindow> d;
-        if (multi)
-            d = std::make_unique<Multi>(reglages_, host_);
-        else
-            d = std::make_unique<Form1>(reglages_, host_);
-        QVERIFY(d->commencer("listes/long.txt"));
+        const std::unique_ptr<DrillWindow> d = startedOn("listes/long.txt", multi);
+        QVERIFY(d);
         d->afficherlettres(draw);
         for (QPushButton *tile : d->Command1) {
             const QFontMetrics fm(tile->font());
@@ -482,12 +489,8 @@ private slots:
         QFETCH(QString, step);
         if (line.startsWith('?')) host_.type = "rallong"; // its answers have no length limit
         writeList("long.txt", {line, multi ? "AB;BA;AB" : "AB;BA"});
-        std::unique_ptr<DrillWindow> d;
-        if (multi)
-            d = std::make_unique<Multi>(reglages_, host_);
-        else
-            d = std::make_unique<Form1>(reglages_, host_);
-        QVERIFY(d->commencer("listes/long.txt"));
+        const std::unique_ptr<DrillWindow> d = startedOn("listes/long.txt", multi);
+        QVERIFY(d);
         const double listSize = 20; // the list's last draw has fewer than nine characters
         const QString draw = line.section(';', 0, 0);
         const QStringList words = line.split(';').mid(1);

@@ -44,6 +44,13 @@ public:
         resize(200, 140);
     }
 
+    // Shown and made the active window.
+    bool showActive() {
+        show();
+        QApplication::setActiveWindow(this);
+        return QTest::qWaitForWindowActive(this);
+    }
+
 protected:
     void gotFocus(QWidget *w) override { log << "got " + w->objectName(); }
     void lostFocus(QWidget *w) override { log << "lost " + w->objectName(); }
@@ -198,11 +205,7 @@ private slots:
     void focusMovesRunLostThenGot() {
         for (bool active : {false, true}) {
             Probe p;
-            if (active) {
-                p.show();
-                QApplication::setActiveWindow(&p);
-                QVERIFY(QTest::qWaitForWindowActive(&p));
-            }
+            if (active) QVERIFY(p.showActive());
             p.moveFocus(p.a);
             p.log.clear();
             p.moveFocus(p.b);
@@ -244,11 +247,7 @@ private slots:
     void previewThatMovesTheFocusUsesTheKeyUp() {
         for (bool active : {false, true}) {
             Probe p;
-            if (active) {
-                p.show();
-                QApplication::setActiveWindow(&p);
-                QVERIFY(QTest::qWaitForWindowActive(&p));
-            }
+            if (active) QVERIFY(p.showActive());
             p.setKeyPreview(true);
             p.moveFocus(p.a);
             p.log.clear();
