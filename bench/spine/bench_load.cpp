@@ -262,6 +262,15 @@ int main(int argc, char **argv) {
         points.push_back({lines, reporter.time(name), reporter.counter(name, "read_ms")});
     bench::printScaling("Form1 commencer of a whole list (\"Tout\")", "tv::readBytes + tv::splitLines of the same file",
                         points);
+    // The same without the window's fixed work, which weighs most on the
+    // smallest list: what is left is what grows with the file.
+    const double fixedMs = reporter.time("Form1 commencer, 30 lines (fixed part)");
+    if (fixedMs >= 0) {
+        for (bench::ScalePoint &p : points)
+            if (p.ms >= 0) p.ms -= fixedMs;
+        bench::printScaling("Form1 commencer beyond its fixed part (the 30-line list)",
+                            "tv::readBytes + tv::splitLines of the same file", points);
+    }
 
     const QString self = QCoreApplication::applicationFilePath();
     const QList<long> r = runPeakChild(self, "read", f1m);
