@@ -31,12 +31,13 @@ int main(int argc, char **argv) {
     const QString dossier = args[0];
     const QString liste = args.value(1, QStringLiteral("/usr/share/dict/french"));
 
-    // A folder that already holds lists is known before the word list is read.
-    QString dejaLa = demo::listeDejaLa(dossier);
-    if (!dejaLa.isEmpty()) {
+    const auto laisse = [](const QString &dejaLa) {
         std::printf("tv_make_demo: %s already exists: the lists there are left as they are\n", qPrintable(dejaLa));
         return 0;
-    }
+    };
+    // A folder that already holds lists is known before the word list is read.
+    QString dejaLa = demo::listeDejaLa(dossier);
+    if (!dejaLa.isEmpty()) return laisse(dejaLa);
 
     QElapsedTimer temps;
     temps.start();
@@ -65,10 +66,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "tv_make_demo: %s\n", qPrintable(erreur));
         return 1;
     }
-    if (!dejaLa.isEmpty()) {
-        std::printf("tv_make_demo: %s already exists: the lists there are left as they are\n", qPrintable(dejaLa));
-        return 0;
-    }
+    if (!dejaLa.isEmpty()) return laisse(dejaLa); // lists put there meanwhile
     std::printf("tv_make_demo: %zu files, %lld lines, written into %s from %zu words of %s in %lld ms\n",
                 fichiers.size(), static_cast<long long>(lignes),
                 qPrintable(QDir::toNativeSeparators(QDir(dossier).filePath(QStringLiteral("listes")))),

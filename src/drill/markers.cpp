@@ -77,8 +77,7 @@ void forEachListItem(QByteArrayView bytes, F f) {
 // The word as the files spell it; empty when the word is empty or when
 // the code page cannot hold it (such a word is in no file).
 QByteArray fileSpelling(QStringView word) {
-    const QByteArray bytes = encode1252(word);
-    return decode1252(bytes) == word ? bytes : QByteArray();
+    return firstMissingFrom1252(word).isEmpty() ? encode1252(word) : QByteArray();
 }
 
 // The words a correction asks about, as the files spell them. Most items
