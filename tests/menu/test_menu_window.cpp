@@ -287,6 +287,29 @@ private slots:
         QCOMPARE(m.Label13->text(), refused);
     }
 
+    // A refusal shown over the hist.dat message is not that message: it
+    // stays when the file reads again, and later refreshes leave it too.
+    void refusalOverTheHistoryMessageStays() {
+        QVERIFY(writeLines("listes/3lc.txt", rows(150)));
+        QFile::remove("anne/hist.dat");
+        QVERIFY(QDir().mkpath("anne/hist.dat"));
+        Form3 &m = open();
+        click("Command1");
+        QVERIFY2(m.Label13->text().contains("hist.dat"), qPrintable(m.Label13->text()));
+
+        m.Command6[0]->click(); // 150 lines against a sample of 150
+        const QString refused = QString::fromUtf8("La taille de l'échantillon dépasse la taille de la base !");
+        QCOMPARE(m.Label13->text(), refused);
+
+        QVERIFY(QDir().rmdir("anne/hist.dat"));
+        QVERIFY(writeLines("anne/hist.dat", {"01/02/2020 - 10:00 - 61% - T - 3lc.txt"}));
+        m.maj();
+        QCOMPARE(m.Label13->text(), refused);
+        QCOMPARE(m.Label6[0]->text(), QString("61% - T"));
+        m.maj();
+        QCOMPARE(m.Label13->text(), refused);
+    }
+
     void personalList_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes"); // empty: no file
@@ -413,6 +436,61 @@ private slots:
         QVERIFY(!QFile::exists("anne/rev-3lc.txt"));
         QVERIFY(!m.form1Loaded() || !m.form1().isVisible());
         QVERIFY(m.isVisible());
+    }
+
+    // "Echantillon" weighs a list against the sample size of its row's kind,
+    // by solutions a draw: with two series a sample, 60, 32, 20, 16 and 10
+    // draws. A list of just that many lines is refused; one line more starts.
+    void sampleSizeByKind_data() {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("solutions"); // by line of the list
+        QTest::addColumn<int>("size");
+        QTest::newRow("uni, in a group of duos") << "Command7(5)" << 6 << "7l_duos_sanstirage.txt" << 1 << 60;
+        QTest::newRow("duo") << "Command7(5)" << 0 << "7l_duos_purs.txt" << 2 << 32;
+        QTest::newRow("trio") << "Command7(7)" << 0 << "7l_trios_purs.txt" << 3 << 20;
+        QTest::newRow("quatuor") << "Command7(8)" << 0 << "7l_quatuors_purs.txt" << 4 << 16;
+        QTest::newRow("quintet") << "Command7(8)" << 4 << "7l_quintets_purs.txt" << 5 << 10;
+    }
+    void sampleSizeByKind() {
+        QFETCH(QString, group);
+        QFETCH(int, row);
+        QFETCH(QString, file);
+        QFETCH(int, solutions);
+        QFETCH(int, size);
+        auto list = [solutions](int n) {
+            QStringList l;
+            for (int i = 0; i < n; ++i) {
+                QString line = QStringLiteral("D%1").arg(i, 3, 10, QChar('0'));
+                for (int s = 0; s < solutions; ++s) line += QStringLiteral(";%1%2").arg(QChar('A' + s)).arg(i);
+                l << line;
+            }
+            return l;
+        };
+        QVERIFY(writeLines("anne/settings.dat", {"95", "80", "8", "2", "1"}));
+        QVERIFY(writeLines("listes/" + file, list(size)));
+        Form3 &m = open();
+        click(group);
+        QCOMPARE(m.Label4[row]->text(), QString::number(size));
+        m.Command6[row]->click();
+        QCOMPARE(m.Label13->text(), QString::fromUtf8("La taille de l'échantillon dépasse la taille de la base !"));
+        QVERIFY(m.isVisible());
+        QVERIFY(!m.form1().isVisible() && !m.multi().isVisible());
+        QVERIFY(!QFile::exists("anne/rev-" + file));
+
+        QVERIFY(writeLines("listes/" + file, list(size + 1)));
+        click(group); // the count is read anew
+        QCOMPARE(m.Label4[row]->text(), QString::number(size + 1));
+        m.Command6[row]->click();
+        QVERIFY2(m.Label13->text().isEmpty(), qPrintable(m.Label13->text()));
+        QVERIFY(!m.isVisible());
+        DrillWindow &w = solutions == 1 ? static_cast<DrillWindow &>(m.form1()) : m.multi();
+        QVERIFY(w.isVisible());
+        QCOMPARE(m.toue, QString("E"));
+        QCOMPARE(w.fich, "listes/" + file);
+        QCOMPARE(w.pool.nbtirages(), size);
+        QVERIFY(g_errors.isEmpty());
     }
 
     // A list that cannot be drilled: one message, nothing started, no file made.

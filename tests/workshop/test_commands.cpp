@@ -139,6 +139,12 @@ private slots:
         QTest::newRow("plurals: a key of no characters is held by any reference line")
             << Command::SupprimerPluriels << QStringList{"A;S;B;C", "A;B;C;D"} << QStringList{"X"}
             << Files{{"A;B;C;D"}} << "pluriels OK";
+        QTest::newRow("plurals: an empty reference line holds a key of no characters")
+            << Command::SupprimerPluriels << QStringList{"A;S;B;C", "AB;XS;C;D", "A;B;C;D"} << QStringList{""}
+            << Files{{"A;B;C;D"}} << "pluriels OK";
+        QTest::newRow("plurals: without a reference line a key of no characters stays")
+            << Command::SupprimerPluriels << QStringList{"A;S;B;C", "AB;XS;C;D", "A;B;C;D"} << QStringList{}
+            << Files{{"A;S;B;C", "AB;XS;C;D", "A;B;C;D"}} << "pluriels OK";
         QTest::newRow("plurals: long words")
             << Command::SupprimerPluriels
             << QStringList{"CEEIILLNNNOOSSTTTU;CONSTITUTIONNELLES;CONSTITUTIONNELLES;CEEIILLNNNOOSSTTTU",
