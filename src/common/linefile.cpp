@@ -1,6 +1,7 @@
 #include "linefile.h"
 
 #include "cp1252.h"
+#include "regular_file.h"
 #include "system_reason.h"
 
 #include <QCoreApplication>
@@ -60,9 +61,10 @@ QStringList splitLines(QByteArrayView bytes) {
 }
 
 bool readRawBytes(const QString &path, QByteArray &bytes, QString *error) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        setError(error, describe(path, fileReason(f)));
+    QFile f;
+    QString why;
+    if (!openRegularFile(path, f, QIODevice::ReadOnly, &why)) {
+        setError(error, describe(path, why));
         return false;
     }
     QByteArray read = f.readAll();
@@ -101,6 +103,12 @@ bool replaceFiles(const QStringList &paths, const QList<QByteArray> &contents, Q
     // inside QSaveFile::commit() is not checked before the rename.
     std::vector<std::unique_ptr<QSaveFile>> files;
     for (qsizetype i = 0; i < paths.size(); ++i) {
+        // A pipe or a device is never replaced by a file (QSaveFile would
+        // rename its new file over /dev/null, say).
+        if (const QString why = notAFileReason(paths[i]); !why.isEmpty()) {
+            setError(error, describe(paths[i], why));
+            return false;
+        }
         auto file = std::make_unique<QSaveFile>(paths[i]);
         if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeWhole(*file, contents[i])) {
             setError(error, describe(paths[i], fileReason(*file)));
@@ -135,9 +143,10 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error) {
 
 bool appendLine(const QString &path, const QString &line, QString *error) {
     const bool existed = QFileInfo::exists(path);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-        setError(error, describe(path, fileReason(f)));
+    QFile f;
+    QString why;
+    if (!openRegularFile(path, f, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered, &why)) {
+        setError(error, describe(path, why));
         return false;
     }
     const qint64 before = f.size();
@@ -147,7 +156,7 @@ bool appendLine(const QString &path, const QString &line, QString *error) {
         if (existed)
             f.resize(before);
         else
-            f.remove();
+            QFile::remove(path);
         return false;
     }
     return true;
@@ -155,9 +164,10 @@ bool appendLine(const QString &path, const QString &line, QString *error) {
 
 bool touchFile(const QString &path, QString *error) {
     if (QFileInfo(path).isFile()) return true;
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        setError(error, describe(path, fileReason(f)));
+    QFile f;
+    QString why;
+    if (!openRegularFile(path, f, QIODevice::WriteOnly | QIODevice::Append, &why)) {
+        setError(error, describe(path, why));
         return false;
     }
     return true;

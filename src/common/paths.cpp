@@ -2,6 +2,10 @@
 
 #include "cp1252.h"
 
+#include <QFile>
+
+#include <climits>
+
 namespace tv {
 
 QString dataPath(const QString &relative) {
@@ -21,6 +25,8 @@ QString fileNameOf(const QString &path) {
     return path.mid(cut + 1);
 }
 
+bool isTooLongForAName(const QString &name) { return QFile::encodeName(name).size() > NAME_MAX; }
+
 bool isPlainName(const QString &name) {
     if (name.isEmpty() || name == u"." || name == u"..") return false;
     for (QChar c : name) {
@@ -28,7 +34,7 @@ bool isPlainName(const QString &name) {
         const bool control = u < 0x20 || (u >= 0x7F && u <= 0x9F); // C0, DEL and C1
         if (c == u'/' || c == u'\\' || control) return false;
     }
-    return firstMissingFrom1252(name).isEmpty();
+    return firstMissingFrom1252(name).isEmpty() && !isTooLongForAName(name);
 }
 
 } // namespace tv

@@ -20,6 +20,9 @@ QString frenchReason(int code) {
     case EROFS: return QString::fromUtf8("système de fichiers en lecture seule");
     case EISDIR: return QString::fromUtf8("c'est un dossier, pas un fichier");
     case ENOTDIR: return QString::fromUtf8("une partie du chemin n'est pas un dossier");
+    case ENAMETOOLONG: return QString::fromUtf8("nom de fichier trop long");
+    case ELOOP: return QString::fromUtf8("trop de liens symboliques");
+    case EIO: return QString::fromUtf8("erreur d'entrée-sortie du disque");
     default: return QString();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "common/cp1252.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -240,8 +241,8 @@ void MarkerLibrary::reread(int k, const Stamp &before) {
     File &file = files_[k];
     const qint64 readAtNs = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
     QByteArray bytes;
-    QFile f(file.path);
-    if (before.exists && f.open(QIODevice::ReadOnly)) {
+    QFile f;
+    if (before.exists && openRegularFile(file.path, f, QIODevice::ReadOnly, nullptr)) {
         bytes = f.readAll();
         if (f.error() != QFileDevice::NoError) bytes.clear(); // unreadable: empty
     }

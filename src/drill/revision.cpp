@@ -2,6 +2,7 @@
 
 #include "common/linefile.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -66,8 +67,9 @@ bool appendToRevision(const QString &path, const QStringList &lines, QStringList
 }
 
 bool appendRecord(const QString &path, const QString &line, QString *error) {
-    QFile f(path);
-    if (f.exists() && f.size() > 0 && f.open(QIODevice::ReadOnly)) {
+    // A file that cannot be read here is left to appendLine(), which says why.
+    QFile f;
+    if (openRegularFile(path, f, QIODevice::ReadOnly, nullptr) && f.size() > 0) {
         char last = '\n';
         f.seek(f.size() - 1);
         f.getChar(&last);

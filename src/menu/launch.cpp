@@ -22,6 +22,10 @@ QString messageEchantillonTropGrand() {
     return QString::fromUtf8("La taille de l'échantillon dépasse la taille de la base !");
 }
 
+bool nomDeListeAccepte(const QString &name) {
+    return isPlainName(name) && !isTooLongForAName(QStringLiteral("rev-") + name);
+}
+
 DecisionDepart deciderDepart(const DemandeDepart &d, const Reglages &reglages) {
     DecisionDepart out;
     out.nombase = d.titre;
@@ -38,7 +42,7 @@ DecisionDepart deciderDepart(const DemandeDepart &d, const Reglages &reglages) {
 
     // The personal list lies in listes/ under the name the player typed:
     // it must stay one plain name inside that folder.
-    if (!isPlainName(d.fichier)) {
+    if (!nomDeListeAccepte(d.fichier)) {
         out.message = QString::fromUtf8("Nom de liste refusé : « %1 » n'est pas un simple nom de fichier.")
                           .arg(d.fichier);
         return out;

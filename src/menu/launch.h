@@ -47,6 +47,11 @@ DecisionDepart deciderDepart(const DemandeDepart &d, const Reglages &reglages);
 // The sample size that a row's kind of list is compared with.
 int tailleEchantillon(Echantillon e, const Reglages &reglages);
 
+// Whether the name the player typed may be the personal list's: one plain
+// name inside listes/, short enough that its revision file's name ("rev-"
+// and the name) is one too.
+bool nomDeListeAccepte(const QString &name);
+
 // The message shown when a sample would take the whole list or more.
 QString messageEchantillonTropGrand();
 

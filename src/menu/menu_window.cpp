@@ -2,7 +2,7 @@
 
 #include "common/linefile.h"
 #include "common/paths.h"
-#include "common/system_reason.h"
+#include "common/regular_file.h"
 #include "drill/multi_window.h"
 #include "drill/single_window.h"
 #include "group_display.h"
@@ -47,9 +47,10 @@ bool lisible(const QString &path, QString *error) {
         *error = u8("%1 : c'est un dossier, pas une liste.").arg(QDir::toNativeSeparators(path));
         return false;
     }
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1 : %2").arg(QDir::toNativeSeparators(path), fileReason(f));
+    QFile f;
+    QString why;
+    if (!openRegularFile(path, f, QIODevice::ReadOnly, &why)) {
+        *error = QStringLiteral("%1 : %2").arg(QDir::toNativeSeparators(path), why);
         return false;
     }
     return true;
@@ -525,7 +526,7 @@ void Form3::Hote::retourAuSommaire() {
 
 void Form3::Command16_Click() {
     const QString name = Text2->text();
-    if (!isPlainName(name)) {
+    if (!nomDeListeAccepte(name)) {
         setCaption(Label13, u8("Nom de liste refusé : « %1 » n'est pas un simple nom de fichier du dossier listes.")
                                 .arg(name));
         return;

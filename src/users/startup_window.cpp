@@ -137,12 +137,15 @@ void Form2::Command1_Click() {
     const QString name = user->currentText();
     if (!nomAccepte(name)) return;
     QString error;
-    if (!preparerDossierUtilisateur(name, nullptr, &error)) {
+    bool created = false;
+    if (!preparerDossierUtilisateur(name, &created, &error)) {
         showError(this, u8("Le dossier de l'utilisateur ne peut pas être préparé.\n%1").arg(error));
         return;
     }
     QString why;
     if (!verrou_.prendre(name, name, &why)) {
+        // A new user's folder goes again with the lock that failed.
+        if (created) retirerDossierNeuf(name);
         dire(why);
         return;
     }

@@ -46,9 +46,18 @@ QString refusNomUtilisateur(const QString &name) {
         return QString::fromUtf8("Nom refusé : le caractère %1 n'existe pas en Windows-1252, "
                                  "le jeu de caractères de la liste des utilisateurs.")
             .arg(readableCharacter(absent));
+    if (isTooLongForAName(name))
+        return QString::fromUtf8("Nom refusé : le nom d'un utilisateur est aussi celui de son dossier ; "
+                                 "il est trop long pour un nom de dossier (255 octets au plus).");
     return QString::fromUtf8("Nom refusé : le nom d'un utilisateur est aussi celui de son dossier ; "
                              "il ne peut être ni « . » ni « .. », ni contenir « / », « \\ » "
                              "ou un caractère de contrôle.");
+}
+
+void retirerDossierNeuf(const QString &folder) {
+    QFile::remove(joinPath(folder, QStringLiteral("hist.dat")));
+    QFile::remove(joinPath(folder, QStringLiteral("settings.dat")));
+    QDir().rmdir(folder); // only when nothing else is in it
 }
 
 bool preparerDossierUtilisateur(const QString &folder, bool *created, QString *error) {
@@ -72,9 +81,7 @@ bool preparerDossierUtilisateur(const QString &folder, bool *created, QString *e
     const QString hist = joinPath(folder, QStringLiteral("hist.dat"));
     const QString settings = joinPath(folder, QStringLiteral("settings.dat"));
     if (!writeBytes(hist, QByteArray(), error) || !writeSettings(settings, Reglages::newUser(), error)) {
-        QFile::remove(hist);
-        QFile::remove(settings);
-        QDir().rmdir(folder);
+        retirerDossierNeuf(folder);
         return false;
     }
     if (created) *created = true;

@@ -35,4 +35,8 @@ QString refusNomUtilisateur(const QString &name);
 // the reason.
 bool preparerDossierUtilisateur(const QString &folder, bool *created = nullptr, QString *error = nullptr);
 
+// Takes away a folder that preparerDossierUtilisateur has just made: its
+// hist.dat and settings.dat, then the folder when nothing else is in it.
+void retirerDossierNeuf(const QString &folder);
+
 } // namespace tv

@@ -1,5 +1,7 @@
 #include "sound_player.h"
 
+#include "common/regular_file.h"
+
 #include <QFile>
 
 #include <alsa/asoundlib.h>
@@ -31,7 +33,8 @@ using PcmPtr = std::unique_ptr<snd_pcm_t, PcmCloser>;
 // Opens a sound file that can be played: known channels and rate.
 SndFilePtr openSound(const QString &path, SF_INFO &info) {
     info = SF_INFO{};
-    if (path.isEmpty()) return nullptr;
+    // A pipe in the sound's place would block the window: only a regular file plays.
+    if (path.isEmpty() || !notAFileReason(path).isEmpty()) return nullptr;
     const QByteArray native = QFile::encodeName(path);
     SndFilePtr f(sf_open(native.constData(), SFM_READ, &info));
     if (!f) return nullptr;

@@ -7,11 +7,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -175,7 +177,10 @@ private slots:
         QTest::newRow("read-only") << EROFS << u"système de fichiers en lecture seule"_qs;
         QTest::newRow("is a folder") << EISDIR << "c'est un dossier, pas un fichier";
         QTest::newRow("not a folder") << ENOTDIR << "une partie du chemin n'est pas un dossier";
-        QTest::newRow("any other: the system's text") << EIO << QString::fromLocal8Bit(std::strerror(EIO));
+        QTest::newRow("name too long") << ENAMETOOLONG << "nom de fichier trop long";
+        QTest::newRow("too many links") << ELOOP << "trop de liens symboliques";
+        QTest::newRow("input/output error") << EIO << u"erreur d'entrée-sortie du disque"_qs;
+        QTest::newRow("any other: the system's text") << EBUSY << QString::fromLocal8Bit(std::strerror(EBUSY));
     }
     void systemReasons() {
         QFETCH(int, code);
@@ -186,11 +191,16 @@ private slots:
     // message names the file and gives the reason in French.
     void fileErrorsGiveTheReason_data() {
         QTest::addColumn<QString>("operation");
-        QTest::addColumn<QString>("path"); // "folder" is a folder, "plain" a file
+        // "folder" is a folder, "plain" a file, "pipe" a named pipe, "device"
+        // a link to /dev/zero, "loop" a link to itself
+        QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("reason");
         const QString missing = "fichier ou dossier introuvable";
         const QString folder = "c'est un dossier, pas un fichier";
         const QString notFolder = "une partie du chemin n'est pas un dossier";
+        const QString pipe = u"c'est un tube nommé, pas un fichier"_qs;
+        const QString device = u"c'est un périphérique, pas un fichier"_qs;
+        const QString longName = QString(300, u'x');
         QTest::newRow("read a missing file") << "read" << "absent.txt" << missing;
         QTest::newRow("read a folder") << "read" << "folder" << folder;
         QTest::newRow("read below a file") << "read" << "plain/a.txt" << notFolder;
@@ -200,6 +210,14 @@ private slots:
         QTest::newRow("append in a missing folder") << "append" << "absent/a.txt" << missing;
         QTest::newRow("append to a folder") << "append" << "folder" << folder;
         QTest::newRow("create below a file") << "touch" << "plain/a.txt" << notFolder;
+        QTest::newRow("read a pipe") << "read" << "pipe" << pipe;
+        QTest::newRow("read a device") << "read" << "device" << device;
+        QTest::newRow("append to a pipe") << "append" << "pipe" << pipe;
+        QTest::newRow("append to a device") << "append" << "device" << device;
+        QTest::newRow("create where a pipe is") << "touch" << "pipe" << pipe;
+        QTest::newRow("rewrite a pipe") << "rewrite" << "pipe" << pipe;
+        QTest::newRow("read a name too long") << "read" << longName << "nom de fichier trop long";
+        QTest::newRow("read a link to itself") << "read" << "loop" << "trop de liens symboliques";
     }
     void fileErrorsGiveTheReason() {
         QFETCH(QString, operation);
@@ -208,6 +226,9 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("folder"));
         QVERIFY(tv::writeBytes(dir.filePath("plain"), "A;B\r\n"));
+        QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
+        QVERIFY(QFile::link("/dev/zero", dir.filePath("device")));
+        QVERIFY(QFile::link(dir.filePath("loop"), dir.filePath("loop")));
         const QString full = dir.filePath(path);
         QString error;
         QStringList lines;
@@ -218,6 +239,7 @@ private slots:
         if (operation == "touch") done = tv::touchFile(full, &error);
         QVERIFY(!done);
         QCOMPARE(error, full + " : " + reason);
+        QVERIFY(!QFileInfo(dir.filePath("pipe")).isFile()); // still the pipe
     }
 
     void rewriteReplacesWholeFile() {

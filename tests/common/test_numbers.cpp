@@ -89,6 +89,10 @@ private slots:
         QTest::newRow("C1 control the code page lacks") << u"a\u0085b"_qs << false;
         QTest::newRow("C1 control of an undefined byte") << u"a\u0081b"_qs << false;
         QTest::newRow("delete") << u"a\u007Fb"_qs << false;
+        // A file name holds at most 255 bytes; "é" takes two of them.
+        QTest::newRow("255 bytes") << QString(255, u'a') << true;
+        QTest::newRow("256 bytes") << QString(256, u'a') << false;
+        QTest::newRow("128 letters of two bytes") << QString(128, u'é') << false;
     }
     void plainNames() {
         QFETCH(QString, name);

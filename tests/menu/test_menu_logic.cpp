@@ -281,6 +281,10 @@ private slots:
         // recorded as "?ista.txt", the name of another list too.
         QTest::newRow("a letter the code page lacks") << QString::fromUtf8("Śista.txt");
         QTest::newRow("C1 control") << QString::fromUtf8("a\u0085b.txt");
+        // A file name holds 255 bytes at most: the list's, and its revision
+        // file's, "rev-" and the list's name.
+        QTest::newRow("too long for a file name") << QString(252, u'a') + ".txt";
+        QTest::newRow("too long for its revision file") << QString(248, u'a') + ".txt";
     }
     void refusedPersonalName() {
         QFETCH(QString, name);
@@ -288,6 +292,16 @@ private slots:
         const DecisionDepart out = deciderDepart(d, Reglages::newUser());
         QVERIFY(!out.demarre);
         QVERIFY(out.message.contains(QString::fromUtf8("refusé")));
+        QVERIFY(!nomDeListeAccepte(name));
+    }
+
+    void acceptedPersonalName() {
+        // 251 bytes: "rev-" and the name make 255.
+        for (const QString &name : {QString("perso.txt"), QString(247, u'a') + ".txt"}) {
+            QVERIFY(nomDeListeAccepte(name));
+            DemandeDepart d{groupeCatalogue(u"autres"), 7, Depart::Tout, {}, name, "", "", false, "anne"};
+            QVERIFY(deciderDepart(d, Reglages::newUser()).demarre);
+        }
     }
 
     // The menu creates the revision file that the drill will write to:

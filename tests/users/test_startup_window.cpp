@@ -166,6 +166,7 @@ private slots:
         QTest::newRow("control character") << "an\x01ne";
         QTest::newRow("C1 control character") << QString::fromUtf8("an\u0085ne");
         QTest::newRow("a letter that users.dat cannot hold") << QString::fromUtf8("Łukasz");
+        QTest::newRow("too long for a folder's name") << QString(256, u'a');
     }
     void refusedNames() {
         QFETCH(QString, name);
@@ -220,19 +221,31 @@ private slots:
         QVERIFY(w.isVisible());
     }
 
-    // A new user's files that cannot be written at "LANCER" (a full disk):
-    // the player is told why, and the folder begun goes again.
+    // A new user's files or lock that cannot be written at "LANCER" (a full
+    // disk): the player is told why, and the folder begun goes again.
+    void newUserOnAFullDisk_data() {
+        QTest::addColumn<int>("room"); // bytes a file may take
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<bool>("inTheWindow"); // else in a message box
+        QTest::newRow("no room for settings.dat") << 0 << "zoe/settings.dat" << false;
+        // settings.dat (17 bytes) fits, the lock's text does not.
+        QTest::newRow("no room for the lock") << 20 << "zoe/tiravox.lock" << true;
+    }
     void newUserOnAFullDisk() {
+        QFETCH(int, room);
+        QFETCH(QString, failing);
+        QFETCH(bool, inTheWindow);
         QVERIFY(writeLines("users.dat", {"anne"}));
         Form2 &w = open();
         w.user->setEditText("zoe");
         {
-            FileSizeLimit limit(0);
+            FileSizeLimit limit(room);
             QVERIFY(limit.ok());
             w.Command1->click();
         }
-        QCOMPARE(g_errors.size(), 1);
-        QVERIFY2(g_errors[0].endsWith("zoe/settings.dat : " + FileSizeLimit::reason()), qPrintable(g_errors[0]));
+        const QString message = inTheWindow ? w.message->text() : g_errors.value(0);
+        QCOMPARE(g_errors.size(), inTheWindow ? 0 : 1);
+        QVERIFY2(message.contains(failing) && message.contains(FileSizeLimit::reason()), qPrintable(message));
         QCOMPARE(tree(), QStringList{"users.dat"});
         QCOMPARE(bytesOf("users.dat"), QByteArray("anne\r\n"));
         QVERIFY(!menu_->isVisible());

@@ -3,6 +3,7 @@
 #include "users/users_file.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,13 +12,24 @@
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include "support/data_folder.h"
 #include "support/file_size_limit.h"
 
 using namespace tv;
+
+// Dates the file's last change `ageMs` milliseconds ago.
+static void setAge(const QString &path, qint64 ageMs) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addMSecs(-ageMs), QFileDevice::FileModificationTime));
+}
 
 // users.dat, the checks on a user's name, the new user's folder and the
 // lock that keeps a second program off a user's files.
@@ -205,41 +217,131 @@ private slots:
 
     // The lock file cannot be made: the message names it and says why.
     void lockThatCannotBeMade_data() {
-        QTest::addColumn<bool>("fullDisk"); // else the folder is missing
+        QTest::addColumn<QString>("place"); // what stands where the lock should be made
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing folder") << false << "fichier ou dossier introuvable";
-        QTest::newRow("full disk") << true << FileSizeLimit::reason();
+        QTest::newRow("missing folder") << "no folder" << "fichier ou dossier introuvable";
+        QTest::newRow("full disk") << "full disk" << FileSizeLimit::reason();
+        QTest::newRow("a folder in its place") << "folder" << "c'est un dossier, pas un fichier";
+        QTest::newRow("a pipe in its place") << "pipe" << QString::fromUtf8("c'est un tube nommé, pas un fichier");
     }
     void lockThatCannotBeMade() {
-        QFETCH(bool, fullDisk);
+        QFETCH(QString, place);
         QFETCH(QString, reason);
-        if (fullDisk) QVERIFY(QDir().mkdir("anne"));
+        const QString lockPath = "anne/" + kUserLockFile;
+        if (place != "no folder") QVERIFY(QDir().mkdir("anne"));
+        if (place == "folder") QVERIFY(QDir().mkdir(lockPath));
+        if (place == "pipe") QCOMPARE(mkfifo(qPrintable(lockPath), 0600), 0);
         VerrouUtilisateur lock;
         QString message;
         bool taken = true;
         {
             std::optional<FileSizeLimit> limit;
-            if (fullDisk) limit.emplace(0);
+            if (place == "full disk") limit.emplace(0);
             taken = lock.prendre("anne", "anne", &message);
         }
         QVERIFY(!taken);
         QVERIFY(!lock.tenu());
         QCOMPARE(message, QDir::currentPath() + "/anne/tiravox.lock : le verrou de l'utilisateur ne peut pas "
                                                "être créé (" + reason + ").");
-        if (fullDisk) QCOMPARE(QDir("anne").entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-                               QStringList());
+        if (place == "full disk") QCOMPARE(QDir("anne").entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                                           QStringList());
+    }
+
+    // A lock file whose program never wrote it whole (a power cut or a
+    // crash right after "LANCER") is taken over once it is a second old; a
+    // younger one may be a lock another program is writing, and a lock
+    // that names a running program keeps the user out however old it is.
+    void lockLeftUnwritten_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<qint64>("ageMs");
+        QTest::addColumn<bool>("taken");
+        const qint64 since2020 = QDateTime(QDate(2020, 3, 1), QTime(9, 0)).msecsTo(QDateTime::currentDateTime());
+        const QByteArray ownNumberOnly = QByteArray::number(QCoreApplication::applicationPid()) + "\n";
+        QTest::newRow("empty, from 2020") << QByteArray() << since2020 << true;
+        QTest::newRow("empty, two seconds old") << QByteArray() << qint64(2000) << true;
+        QTest::newRow("empty, brand new") << QByteArray() << qint64(0) << false;
+        QTest::newRow("zeros, from 2020") << QByteArray(64, '\0') << since2020 << true;
+        QTest::newRow("garbage, from 2020") << QByteArray("verrou\r\n") << since2020 << true;
+        // The number of a program that runs (this one), cut before its name.
+        QTest::newRow("cut after the number, from 2020") << ownNumberOnly << since2020 << true;
+    }
+    void lockLeftUnwritten() {
+        QFETCH(QByteArray, text);
+        QFETCH(qint64, ageMs);
+        QFETCH(bool, taken);
+        const QString lockPath = "anne/" + kUserLockFile;
+        QVERIFY(QDir().mkdir("anne"));
+        QVERIFY(writeBytes(lockPath, text));
+        setAge(lockPath, ageMs);
+        VerrouUtilisateur lock;
+        QString message;
+        QCOMPARE(lock.prendre("anne", "anne", &message), taken);
+        QCOMPARE(lock.tenu(), taken);
+        if (taken) {
+            QVERIFY(QFile(lockPath).size() > 0); // our own lock now
+            lock.rendre();
+            QVERIFY(!QFile::exists(lockPath));
+        } else {
+            QVERIFY2(message.contains(QString::fromUtf8("déjà ouvert")), qPrintable(message));
+            QCOMPARE(bytesOf(lockPath), text);
+        }
+    }
+
+    // A lock held by a running program stays its own, even dated 2020.
+    void oldLockOfARunningProgram() {
+        QVERIFY(QDir().mkdir("anne"));
+        VerrouUtilisateur first, second;
+        QVERIFY(first.prendre("anne", "anne"));
+        setAge("anne/" + kUserLockFile, QDateTime(QDate(2020, 3, 1), QTime(9, 0)).msecsTo(QDateTime::currentDateTime()));
+        QString message;
+        QVERIFY(!second.prendre("anne", "anne", &message));
+        QVERIFY2(message.contains(QString::fromUtf8("déjà ouvert")), qPrintable(message));
+        QVERIFY(first.tenu());
+    }
+
+    // Programs started together on a user whose lock was left empty: one
+    // of them takes it over, never two. Each round is a new race.
+    void programsStartedTogetherOnALeftoverLock() {
+        QVERIFY(QDir().mkdir("anne"));
+        for (int round = 0; round < 8; ++round) {
+            QVERIFY(writeBytes("anne/" + kUserLockFile, QByteArray()));
+            setAge("anne/" + kUserLockFile, 60'000);
+            std::vector<std::unique_ptr<QProcess>> programs;
+            for (int i = 0; i < 6; ++i) {
+                auto p = std::make_unique<QProcess>();
+                p->setWorkingDirectory(QDir::currentPath());
+                p->start(QCoreApplication::applicationFilePath(), {"--hold-lock-on-go", "anne"});
+                QVERIFY(p->waitForStarted());
+                programs.push_back(std::move(p));
+            }
+            for (auto &p : programs) p->write("go\n"); // as near together as can be
+            for (auto &p : programs) p->waitForBytesWritten();
+            int holders = 0;
+            for (auto &p : programs) {
+                // Each says "locked" and holds on, or gives up at once.
+                while (p->state() == QProcess::Running && !p->canReadLine()) p->waitForReadyRead(100);
+                if (p->readLine().trimmed() == "locked") ++holders;
+            }
+            for (auto &p : programs) {
+                p->closeWriteChannel();
+                if (p->state() != QProcess::NotRunning) QVERIFY(p->waitForFinished());
+            }
+            QCOMPARE(holders, 1);
+        }
     }
 };
 
 // Run as "--hold-lock <folder>": takes the user's lock, says so, and keeps
-// it until its input closes or it is killed (another program's lock).
+// it until its input closes or it is killed (another program's lock). With
+// "--hold-lock-on-go", waits for a first line on its input before it tries.
 int main(int argc, char **argv) {
-    if (argc == 3 && std::string(argv[1]) == "--hold-lock") {
+    if (argc == 3 && (std::string(argv[1]) == "--hold-lock" || std::string(argv[1]) == "--hold-lock-on-go")) {
         QCoreApplication app(argc, argv);
+        std::string line;
+        if (std::string(argv[1]) == "--hold-lock-on-go") std::getline(std::cin, line);
         VerrouUtilisateur lock;
         if (!lock.prendre(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[2]))) return 1;
         std::cout << "locked" << std::endl;
-        std::string line;
         while (std::getline(std::cin, line)) {}
         return 0;
     }
