@@ -264,11 +264,12 @@ void DrillWindow::applyListFonts(const QString &lastDraw, int answerBoxes) {
 }
 
 void DrillWindow::loadMarkerPictures(int count, int smallSize) {
-    // A picture file that is missing or unreadable leaves its markers blank.
-    // A file read before is read again only when it changed.
+    // A picture file that is missing or unreadable leaves its markers blank,
+    // and so does a pipe or a device in its place (reading one would block
+    // or never end). A file read before is read again only when it changed.
     for (int m = 0; m < MarkerCount; ++m) {
         const QFileInfo info(QString::fromLatin1(kMarkerFiles[m].file));
-        const QString stamp = info.exists()
+        const QString stamp = info.isFile()
                                   ? QStringLiteral("%1/%2/%3").arg(info.absoluteFilePath()).arg(info.size())
                                         .arg(info.lastModified().toMSecsSinceEpoch())
                                   : QString();
