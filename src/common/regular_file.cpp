@@ -16,6 +16,7 @@ QString kindReason(mode_t mode) {
     if (S_ISFIFO(mode)) return QString::fromUtf8("c'est un tube nommé, pas un fichier");
     if (S_ISCHR(mode) || S_ISBLK(mode)) return QString::fromUtf8("c'est un périphérique, pas un fichier");
     if (S_ISSOCK(mode)) return QString::fromUtf8("c'est un socket, pas un fichier");
+    if (S_ISLNK(mode)) return QString::fromUtf8("c'est un lien symbolique, pas un fichier");
     return QString::fromUtf8("ce n'est pas un fichier ordinaire");
 }
 
@@ -25,9 +26,10 @@ void setReason(QString *reason, const QString &text) {
 
 } // namespace
 
-QString notAFileReason(const QString &path) {
+QString notAFileReason(const QString &path, bool followLinks) {
+    const QByteArray native = QFile::encodeName(path);
     struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return QString();
+    if ((followLinks ? ::stat(native.constData(), &st) : ::lstat(native.constData(), &st)) != 0) return QString();
     return kindReason(st.st_mode);
 }
 

@@ -12,8 +12,8 @@ namespace tv {
 // Why `path` cannot stand for a file: "c'est un tube nommé, pas un
 // fichier" and the like, or an empty text when it leads to a regular file
 // or to nothing (a missing file is the caller's business). Links are
-// followed.
-QString notAFileReason(const QString &path);
+// followed, unless `followLinks` is false: a link is then refused too.
+QString notAFileReason(const QString &path, bool followLinks = true);
 
 // Opens `path` into `file` for reading (QIODevice::ReadOnly) or for
 // appending (WriteOnly | Append, creating the file when missing), only when

@@ -50,8 +50,9 @@ bool VerrouUtilisateur::prendre(const QString &folder, const QString &util, QStr
                            .arg(QDir::toNativeSeparators(path), reason);
         return false;
     };
-    // A folder, a pipe or a device in the lock's place is no lock.
-    if (const QString why = notAFileReason(path); !why.isEmpty()) return cannotMake(why);
+    // A folder, a pipe, a device or a link in the lock's place is no lock
+    // (a lock is always a file of its own).
+    if (const QString why = notAFileReason(path, false); !why.isEmpty()) return cannotMake(why);
 
     auto lock = std::make_unique<QLockFile>(path);
     // A lock whose program has gone is stale, however old it is; a lock

@@ -223,6 +223,7 @@ private slots:
         QTest::newRow("full disk") << "full disk" << FileSizeLimit::reason();
         QTest::newRow("a folder in its place") << "folder" << "c'est un dossier, pas un fichier";
         QTest::newRow("a pipe in its place") << "pipe" << QString::fromUtf8("c'est un tube nommé, pas un fichier");
+        QTest::newRow("a link to nothing in its place") << "link" << "c'est un lien symbolique, pas un fichier";
     }
     void lockThatCannotBeMade() {
         QFETCH(QString, place);
@@ -231,6 +232,7 @@ private slots:
         if (place != "no folder") QVERIFY(QDir().mkdir("anne"));
         if (place == "folder") QVERIFY(QDir().mkdir(lockPath));
         if (place == "pipe") QCOMPARE(mkfifo(qPrintable(lockPath), 0600), 0);
+        if (place == "link") QVERIFY(QFile::link("gone", lockPath));
         VerrouUtilisateur lock;
         QString message;
         bool taken = true;
