@@ -34,22 +34,21 @@ QString notAFileReason(const QString &path, bool followLinks) {
 }
 
 bool openRegularFile(const QString &path, QFile &file, QIODevice::OpenMode mode, QString *reason) {
-    const QByteArray native = QFile::encodeName(path);
     // Looked at first, so that no device is even opened...
-    struct stat st;
-    if (::stat(native.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        setReason(reason, kindReason(st.st_mode));
+    if (const QString why = notAFileReason(path); !why.isEmpty()) {
+        setReason(reason, why);
         return false;
     }
     // ...and opened without waiting, in case a pipe took the file's place
     // meanwhile: what was opened is looked at again.
     const bool appending = mode.testFlag(QIODevice::WriteOnly);
     const int flags = (appending ? O_WRONLY | O_APPEND | O_CREAT : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    const int fd = ::open(native.constData(), flags, 0666);
+    const int fd = ::open(QFile::encodeName(path).constData(), flags, 0666);
     if (fd < 0) {
         setReason(reason, systemReason(errno));
         return false;
     }
+    struct stat st;
     if (::fstat(fd, &st) != 0) {
         setReason(reason, systemReason(errno));
         ::close(fd);
