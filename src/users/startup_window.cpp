@@ -154,9 +154,13 @@ void Form2::Command1_Click() {
     menu_.util = name;
     user->addItem(name);
     if (!usersIllisible_) {
-        QStringList entries;
-        for (int i = 0; i < user->count(); ++i) entries << user->itemText(i);
-        if (!writeLines(kUsersFile, utilisateursApresChoix(entries, name), &error))
+        QStringList box;
+        for (int i = 0; i < user->count(); ++i) box << user->itemText(i);
+        // Read again: another Tiravox on this data folder may have added a
+        // user since this window read the file.
+        QStringList file;
+        if (!lireUtilisateurs(kUsersFile, file, &error) ||
+            !writeLines(kUsersFile, utilisateursAReecrire(file, box, name), &error))
             showError(this, u8("La liste des utilisateurs n'a pas pu être réécrite.\n%1").arg(error));
     }
     letEventsRun();

@@ -38,6 +38,13 @@ QStringList utilisateursApresChoix(const QStringList &entries, const QString &na
     return out;
 }
 
+QStringList utilisateursAReecrire(const QStringList &file, const QStringList &box, const QString &name) {
+    QStringList entries = file;
+    for (const QString &b : box)
+        if (!entries.contains(b)) entries << b;
+    return utilisateursApresChoix(entries, name);
+}
+
 QString refusNomUtilisateur(const QString &name) {
     if (isPlainName(name)) return QString();
     if (name.isEmpty()) return QString::fromUtf8("Nom refusé : tapez un nom d'utilisateur.");

@@ -24,6 +24,14 @@ bool lireUtilisateurs(const QString &path, QStringList &names, QString *error = 
 // order, then the name itself once, last. Names are compared exactly.
 QStringList utilisateursApresChoix(const QStringList &entries, const QString &name);
 
+// users.dat after choosing `name` in a window whose box holds `box`, when
+// the file now holds `file`: another program on the same data folder may
+// have written names since the window read it, and they stay. The file's
+// lines come first, in their order, then the names of the box the file
+// lacks (a name typed in this window), then the order rule of
+// utilisateursApresChoix.
+QStringList utilisateursAReecrire(const QStringList &file, const QStringList &box, const QString &name);
+
 // Why a name cannot be a user's folder (one plain name inside the data
 // folder), or an empty text when it can.
 QString refusNomUtilisateur(const QString &name);

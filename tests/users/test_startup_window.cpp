@@ -134,6 +134,27 @@ private slots:
         QVERIFY(menu_->isVisible());
     }
 
+    // Two programs open on one data folder, each making a new user: the
+    // second rewrite of users.dat keeps the first one's user.
+    void twoProgramsAddUsers() {
+        QVERIFY(writeLines("users.dat", {"anne"}));
+        Form2 &first = open();
+        Reglages otherReglages;
+        Form3 otherMenu(otherReglages);
+        Form2 second(otherMenu);
+        second.terminer = [] {};
+        second.show();
+        for (auto [w, name] : {std::pair{&first, "carl"}, std::pair{&second, "dan"}}) {
+            w->Command2->click();
+            typeText(w->Text2, name);
+            w->Command3->click();
+            w->Command1->click();
+            QCOMPARE(w->verrou().tenu(), true);
+        }
+        QCOMPARE(bytesOf("users.dat"), QByteArray("anne\r\ncarl\r\ndan\r\n"));
+        QVERIFY(g_errors.isEmpty());
+    }
+
     void typedNameAndDesignText_data() {
         QTest::addColumn<QString>("typed"); // empty: leave the box as loaded
         QTest::addColumn<QString>("user");

@@ -97,6 +97,34 @@ private slots:
         QCOMPARE(utilisateursApresChoix(list + QStringList{name}, name), file);
     }
 
+    // The list after "LANCER" when the file has changed since the window
+    // read it: what another program wrote stays, in the file's order.
+    void rewriteKeepsWhatAnotherProgramWrote_data() {
+        QTest::addColumn<QStringList>("file"); // users.dat at "LANCER"
+        QTest::addColumn<QStringList>("box");  // the window's names, the chosen one appended
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("a user added by the other program")
+            << QStringList{"anne", "carl"} << QStringList{"anne", "dan"} << "dan" << QStringList{"anne", "carl", "dan"};
+        QTest::newRow("the other program's choice keeps its place")
+            << QStringList{"paul", "anne"} << QStringList{"anne", "paul", "zoe"} << "zoe"
+            << QStringList{"paul", "anne", "zoe"};
+        QTest::newRow("a name only this window holds")
+            << QStringList{"anne"} << QStringList{"anne", "eve", "paul"} << "paul" << QStringList{"anne", "eve", "paul"};
+        QTest::newRow("repeated names not doubled")
+            << QStringList{"anne", "paul", "anne"} << QStringList{"anne", "paul", "anne", "anne"} << "anne"
+            << QStringList{"paul", "anne"};
+        QTest::newRow("file gone since") << QStringList{} << QStringList{"anne", "paul"} << "anne"
+                                         << QStringList{"paul", "anne"};
+    }
+    void rewriteKeepsWhatAnotherProgramWrote() {
+        QFETCH(QStringList, file);
+        QFETCH(QStringList, box);
+        QFETCH(QString, name);
+        QFETCH(QStringList, written);
+        QCOMPARE(utilisateursAReecrire(file, box, name), written);
+    }
+
     void names_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("refused");
