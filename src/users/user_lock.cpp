@@ -75,7 +75,8 @@ Constat constater(const QString &path) {
         ::close(fd);
         return {Constat::Illisible, {}, code};
     }
-    const QList<QByteArray> lines = QByteArray(bytes, size).split('\n');
+    // Read as QLockFile reads it: line ends with or without CR.
+    const QList<QByteArray> lines = QByteArray(bytes, size).replace('\r', "").split('\n');
     bool number = false;
     const qint64 pid = lines[0].toLongLong(&number);
     if (!number || pid <= 0 || lines.size() < 2 || lines[1].isEmpty()) {

@@ -349,6 +349,29 @@ private slots:
         QVERIFY(first.tenu());
     }
 
+    // A running program's lock the player cannot write (the program run as
+    // root, say) keeps the user out as any running program's lock does.
+    void runningLockThePlayerCannotWrite() {
+        const QString lockPath = "anne/" + kUserLockFile;
+        QVERIFY(QDir().mkdir("anne"));
+        QCOMPARE(::chmod("anne", 0777), 0);
+        VerrouUtilisateur first, second;
+        QVERIFY(first.prendre("anne", "anne"));
+        QCOMPARE(::chmod(qPrintable(lockPath), 0444), 0);
+        QString message;
+        bool taken = true;
+        bool ordinary = true;
+        {
+            OrdinaryAccount player;
+            ordinary = player.ok();
+            if (ordinary) taken = second.prendre("anne", "anne", &message);
+        }
+        if (!ordinary) QSKIP("this process cannot act as an ordinary account");
+        QVERIFY(!taken);
+        QVERIFY2(message.contains(QString::fromUtf8("déjà ouvert")), qPrintable(message));
+        QVERIFY(first.tenu());
+    }
+
     // A running program whose lock's text was lost (emptied, dated 2020)
     // keeps its lock: the file is never removed.
     void heldLockWhoseTextWasLost_data() {
