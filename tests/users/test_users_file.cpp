@@ -424,7 +424,7 @@ private slots:
     // shared over a network stays safe.
     void leftoverLockNotTakenOver_data() {
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<int>("lockMode");   // -1: as made
+        QTest::addColumn<int>("lockMode");
         QTest::addColumn<bool>("readOnlyFolder");
         QTest::addColumn<QString>("guard");  // what stands where the takeover's guard goes
         QTest::addColumn<bool>("fullDisk");
@@ -436,26 +436,26 @@ private slots:
             QString::fromUtf8("anne/tiravox.lock.rmlock : le verrou de l'utilisateur ne peut pas être créé (%1).");
         // What a file system mounted read-only does to the guard and the removal.
         QTest::newRow("empty, from a power cut, in a read-only folder")
-            << QByteArray() << -1 << true << "" << false << reason.arg(QString::fromUtf8("accès refusé"));
+            << QByteArray() << 0666 << true << "" << false << reason.arg(QString::fromUtf8("accès refusé"));
         QTest::newRow("empty, from a power cut, no room for the guard")
-            << QByteArray() << -1 << false << "" << true << reason.arg("fichier trop volumineux");
+            << QByteArray() << 0666 << false << "" << true << reason.arg("fichier trop volumineux");
         // Left by the program run once as root, or by another account.
         QTest::newRow("a program that has gone, the player cannot write it")
             << gone << 0444 << false << "" << false << reason.arg(QString::fromUtf8("accès refusé"));
         QTest::newRow("empty, the player cannot read it")
             << QByteArray() << 0 << false << "" << false << reason.arg(QString::fromUtf8("accès refusé"));
         QTest::newRow("empty, a folder as guard")
-            << QByteArray() << -1 << false << "folder" << false << guardReason.arg("c'est un dossier, pas un fichier");
-        QTest::newRow("empty, a pipe as guard") << QByteArray() << -1 << false << "pipe" << false
+            << QByteArray() << 0666 << false << "folder" << false << guardReason.arg("c'est un dossier, pas un fichier");
+        QTest::newRow("empty, a pipe as guard") << QByteArray() << 0666 << false << "pipe" << false
                                                 << guardReason.arg(QString::fromUtf8("c'est un tube nommé, pas un fichier"));
         // QLockFile would take this one over itself, reading the guard first.
         QTest::newRow("a program that has gone, a pipe as guard")
-            << gone << -1 << false << "pipe" << false
+            << gone << 0666 << false << "pipe" << false
             << guardReason.arg(QString::fromUtf8("c'est un tube nommé, pas un fichier"));
         QTest::newRow("a program that has gone, a device as guard")
-            << gone << -1 << false << "device" << false << guardReason.arg("c'est un lien symbolique, pas un fichier");
+            << gone << 0666 << false << "device" << false << guardReason.arg("c'est un lien symbolique, pas un fichier");
         QTest::newRow("another computer's")
-            << lockText(4242, "poste-2") << -1 << false << "" << false
+            << lockText(4242, "poste-2") << 0666 << false << "" << false
             << QString::fromUtf8("anne/tiravox.lock : l'utilisateur « anne » est peut-être ouvert sur l'ordinateur "
                                  "« poste-2 ». S'il n'y est plus ouvert, supprimez ce fichier.");
     }
@@ -472,10 +472,10 @@ private slots:
         QVERIFY(writeBytes(lockPath, text));
         setAge(lockPath, QDateTime(QDate(2020, 3, 1), QTime(9, 0)).msecsTo(QDateTime::currentDateTime()));
         if (guard == "folder") QVERIFY(QDir().mkdir(guardPath));
-        if (guard == "pipe") QCOMPARE(mkfifo(qPrintable(guardPath), 0600), 0);
+        if (guard == "pipe") QCOMPARE(mkfifo(qPrintable(guardPath), 0600) | ::chmod(qPrintable(guardPath), 0666), 0);
         if (guard == "device") QVERIFY(QFile::link("/dev/null", guardPath));
         QStringList files = QDir("anne").entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System);
-        if (lockMode >= 0) QCOMPARE(::chmod(qPrintable(lockPath), mode_t(lockMode)), 0);
+        QCOMPARE(::chmod(qPrintable(lockPath), mode_t(lockMode)), 0);
         QCOMPARE(::chmod("anne", readOnlyFolder ? 0555 : 0777), 0);
 
         VerrouUtilisateur lock;
