@@ -57,10 +57,11 @@ bool programmeVivant(qint64 pid, const QByteArray &boot) {
 // the first line, its name on the second), then the computer (host name,
 // machine number, start number). A text that is no lock's was never
 // written whole (a power cut, a crash right after making it): such a lock
-// holds no program, unless it is younger than a second and may be one
-// another program is making. A running program keeps a native lock on its
-// lock file for as long as it runs; where the file system has none, the
-// program the text names is looked for.
+// is left behind, unless it is younger than a second and may be one
+// another program is making (should a running program still hold it, its
+// text lost, removeStaleLockFile finds out). A lock of this computer is
+// held while a running program keeps its native lock on it; where the
+// file system has none, while the program its text names runs.
 Constat constater(const QString &path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
@@ -117,7 +118,7 @@ bool VerrouUtilisateur::prendre(const QString &folder, const QString &util, QStr
         return refuse(QString::fromUtf8("%1 : le verrou de l'utilisateur ne peut pas être créé (%2).")
                           .arg(QDir::toNativeSeparators(file), reason));
     };
-    auto told = [&](const Constat &c) {
+    auto tell = [&](const Constat &c) {
         switch (c.etat) {
         case Constat::Ailleurs:
             return refuse(QString::fromUtf8("%1 : l'utilisateur « %2 » est peut-être ouvert sur l'ordinateur « %3 ». "
@@ -153,7 +154,7 @@ bool VerrouUtilisateur::prendre(const QString &folder, const QString &util, QStr
         if (lock->error() != QLockFile::LockFailedError) return cannotMake(lockFile, systemReason(code));
     }
     const Constat found = constater(path);
-    if (found.etat != Constat::Abandonne) return told(found);
+    if (found.etat != Constat::Abandonne) return tell(found);
     if (!guardWhy.isEmpty()) return cannotMake(guardFile, guardWhy);
 
     // Taken over as QLockFile takes over a stale lock: one program at a
@@ -166,19 +167,18 @@ bool VerrouUtilisateur::prendre(const QString &folder, const QString &util, QStr
         if (guard.tryLock(0)) {
             if (constater(path).etat == Constat::Abandonne && !lock->removeStaleLockFile()) {
                 const int code = errno;
-                if (code == EWOULDBLOCK) return told({Constat::Tenu});
+                if (code == EWOULDBLOCK) return tell({Constat::Tenu});
                 if (code != ENOENT) return cannotMake(lockFile, systemReason(code));
             }
         } else if (const int code = errno; guard.error() != QLockFile::LockFailedError) {
             return cannotMake(lockFile, systemReason(code));
-        }
-        // else another program is taking it over at this very moment.
+        } // else another program is taking it over at this very moment
     }
     if (lock->tryLock(0)) return made(std::move(lock));
     const int code = errno;
     if (lock->error() != QLockFile::LockFailedError) return cannotMake(lockFile, systemReason(code));
     // Another program made it first, or is taking it over.
-    return told(constater(path));
+    return tell(constater(path));
 }
 
 void VerrouUtilisateur::rendre() {
