@@ -229,6 +229,37 @@ private slots:
         QVERIFY(!shown(w.message));
     }
 
+    // A lock that keeps "LANCER" out of an existing user leaves the user's
+    // files as they are: only a folder "LANCER" has just made goes again.
+    void lockRefusalKeepsTheUsersFiles_data() {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<QString>("told"); // in the message
+        QTest::newRow("open in another program") << "held" << QString::fromUtf8("déjà ouvert");
+        QTest::newRow("left by another computer") << "poste-2" << QString::fromUtf8("ordinateur « poste-2 »");
+    }
+    void lockRefusalKeepsTheUsersFiles() {
+        QFETCH(QString, lock);
+        QFETCH(QString, told);
+        QVERIFY(writeLines("users.dat", {"anne", "paul"}));
+        QDir().mkpath("anne");
+        QVERIFY(writeLines("anne/hist.dat", {"17/12/2026 - 08:15 - 85.7% - T - 7v6.txt"}));
+        QVERIFY(writeLines("anne/settings.dat", {"90", "70", "10", "3", "0"}));
+        VerrouUtilisateur other;
+        if (lock == "held") QVERIFY(other.prendre("anne", "anne"));
+        else QVERIFY(writeLines("anne/tiravox.lock", {"4242", "tiravox", lock}));
+        Form2 &w = open();
+        w.user->setEditText("anne");
+        w.Command1->click();
+        QVERIFY2(w.message->text().contains(told), qPrintable(w.message->text()));
+        QCOMPARE(bytesOf("anne/hist.dat"), QByteArray("17/12/2026 - 08:15 - 85.7% - T - 7v6.txt\r\n"));
+        QCOMPARE(bytesOf("anne/settings.dat"), QByteArray("90\r\n70\r\n10\r\n3\r\n0\r\n"));
+        QCOMPARE(tree(), (QStringList{"anne", "anne/hist.dat", "anne/settings.dat", "anne/tiravox.lock", "users.dat"}));
+        QCOMPARE(bytesOf("users.dat"), QByteArray("anne\r\npaul\r\n"));
+        QVERIFY(!menu_->isVisible());
+        QVERIFY(w.isVisible());
+        QVERIFY(g_errors.isEmpty());
+    }
+
     void folderThatCannotBeMade() {
         QVERIFY(writeLines("users.dat", {"anne"}));
         QVERIFY(writeLines("zoe", {"a file, not a folder"}));

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/data_folder.h"
 #include "support/file_size_limit.h"
@@ -29,6 +31,48 @@ static void setAge(const QString &path, qint64 ageMs) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.setFileTime(QDateTime::currentDateTime().addMSecs(-ageMs), QFileDevice::FileModificationTime));
+}
+
+// While it lives, this process acts as a player's ordinary account, which
+// file modes do stop: when the tests run as root, as "nobody", the data
+// folder opened to it. The player's account as it is otherwise.
+class OrdinaryAccount {
+public:
+    OrdinaryAccount() {
+        if (::geteuid() != 0) return;
+        ::chmod(".", 0755); // the temporary folder was made for root alone
+        asNobody_ = ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0;
+        ok_ = asNobody_;
+    }
+    ~OrdinaryAccount() {
+        if (::geteuid() != 0) (void)::seteuid(0);
+        if (::getegid() != 0 && asNobody_) (void)::setegid(0);
+    }
+    OrdinaryAccount(const OrdinaryAccount &) = delete;
+    OrdinaryAccount &operator=(const OrdinaryAccount &) = delete;
+
+    bool ok() const { return ok_; }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool asNobody_ = false;
+    bool ok_ = true;
+};
+
+// A lock's text as QLockFile writes it: the program's number and name,
+// then the computer's name.
+static QByteArray lockText(qint64 pid, const QString &host) {
+    return QByteArray::number(pid) + "\ntiravox\n" + host.toUtf8() + "\n";
+}
+
+// The number of a program of this computer that has ended.
+static qint64 goneProgram() {
+    QProcess p;
+    p.start("true", QStringList());
+    if (!p.waitForStarted()) return 0;
+    const qint64 pid = p.processId();
+    p.waitForFinished();
+    return pid;
 }
 
 // users.dat, the checks on a user's name, the new user's folder and the
@@ -271,8 +315,7 @@ private slots:
         }
         QVERIFY(!taken);
         QVERIFY(!lock.tenu());
-        QCOMPARE(message, QDir::currentPath() + "/anne/tiravox.lock : le verrou de l'utilisateur ne peut pas "
-                                               "être créé (" + reason + ").");
+        QCOMPARE(message, "anne/tiravox.lock : le verrou de l'utilisateur ne peut pas être créé (" + reason + ").");
         if (place == "full disk") QCOMPARE(QDir("anne").entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
                                            QStringList());
     }
@@ -290,10 +333,15 @@ private slots:
         QTest::newRow("empty, from 2020") << QByteArray() << since2020 << true;
         QTest::newRow("empty, two seconds old") << QByteArray() << qint64(2000) << true;
         QTest::newRow("empty, brand new") << QByteArray() << qint64(0) << false;
+        // The clock set back after the power cut.
+        QTest::newRow("empty, dated a year ahead") << QByteArray() << -qint64(365) * 24 * 3600 * 1000 << true;
         QTest::newRow("zeros, from 2020") << QByteArray(64, '\0') << since2020 << true;
         QTest::newRow("garbage, from 2020") << QByteArray("verrou\r\n") << since2020 << true;
         // The number of a program that runs (this one), cut before its name.
         QTest::newRow("cut after the number, from 2020") << ownNumberOnly << since2020 << true;
+        // Program 0 is no program (to the system, it stands for this one's
+        // group): such a text names no computer either.
+        QTest::newRow("program number 0, from 2020") << lockText(0, "poste-2") << since2020 << true;
     }
     void lockLeftUnwritten() {
         QFETCH(QByteArray, text);
@@ -327,6 +375,158 @@ private slots:
         QVERIFY(!second.prendre("anne", "anne", &message));
         QVERIFY2(message.contains(QString::fromUtf8("déjà ouvert")), qPrintable(message));
         QVERIFY(first.tenu());
+    }
+
+    // A running program's lock the player cannot write (the program run as
+    // root, say) keeps the user out as any running program's lock does.
+    void runningLockThePlayerCannotWrite() {
+        const QString lockPath = "anne/" + kUserLockFile;
+        QVERIFY(QDir().mkdir("anne"));
+        QCOMPARE(::chmod("anne", 0777), 0);
+        VerrouUtilisateur first, second;
+        QVERIFY(first.prendre("anne", "anne"));
+        QCOMPARE(::chmod(qPrintable(lockPath), 0444), 0);
+        QString message;
+        bool taken = true;
+        bool ordinary = true;
+        {
+            OrdinaryAccount player;
+            ordinary = player.ok();
+            if (ordinary) taken = second.prendre("anne", "anne", &message);
+        }
+        if (!ordinary) QSKIP("this process cannot act as an ordinary account");
+        QVERIFY(!taken);
+        QVERIFY2(message.contains(QString::fromUtf8("déjà ouvert")), qPrintable(message));
+        QVERIFY(first.tenu());
+    }
+
+    // A running program whose lock's text was lost (emptied, dated 2020)
+    // keeps its lock: the file is never removed.
+    void heldLockWhoseTextWasLost_data() {
+        QTest::addColumn<bool>("anotherProcess");
+        QTest::newRow("held in this process") << false;
+        QTest::newRow("held by another process") << true;
+    }
+    void heldLockWhoseTextWasLost() {
+        QFETCH(bool, anotherProcess);
+        const QString lockPath = "anne/" + kUserLockFile;
+        QVERIFY(QDir().mkdir("anne"));
+        VerrouUtilisateur first;
+        QProcess holder;
+        if (anotherProcess) {
+            holder.setWorkingDirectory(QDir::currentPath());
+            holder.start(QCoreApplication::applicationFilePath(), {"--hold-lock", "anne"});
+            QVERIFY(holder.waitForStarted());
+            QVERIFY(holder.waitForReadyRead());
+            QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
+        } else {
+            QVERIFY(first.prendre("anne", "anne"));
+        }
+        {
+            QFile f(lockPath); // emptied in place: the same file, still held
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        }
+        setAge(lockPath, QDateTime(QDate(2020, 3, 1), QTime(9, 0)).msecsTo(QDateTime::currentDateTime()));
+
+        VerrouUtilisateur mine;
+        QString message;
+        QVERIFY(!mine.prendre("anne", "anne", &message));
+        QVERIFY2(message.contains(QString::fromUtf8("déjà ouvert")), qPrintable(message));
+        QVERIFY(QFileInfo(lockPath).isFile());
+        QCOMPARE(QDir("anne").entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{kUserLockFile});
+
+        // Once the program ends, the user is free.
+        if (anotherProcess) {
+            holder.closeWriteChannel();
+            QVERIFY(holder.waitForFinished());
+        } else {
+            first.rendre();
+        }
+        QVERIFY(mine.prendre("anne", "anne"));
+    }
+
+    // A lock left behind that cannot be taken over: the player is told
+    // why, never that the user is open elsewhere, and the lock stays as it
+    // was. A lock left by another computer is never taken over: a folder
+    // shared over a network stays safe.
+    void leftoverLockNotTakenOver_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("lockMode");
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::addColumn<QString>("guard");  // what stands where the takeover's guard goes
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<QString>("message");
+        const QString host = QSysInfo::machineHostName();
+        const QByteArray gone = lockText(goneProgram(), host);
+        const QString reason = QString::fromUtf8("anne/tiravox.lock : le verrou de l'utilisateur ne peut pas être créé (%1).");
+        const QString guardReason =
+            QString::fromUtf8("anne/tiravox.lock.rmlock : le verrou de l'utilisateur ne peut pas être créé (%1).");
+        // What a file system mounted read-only does to the guard and the removal.
+        QTest::newRow("empty, from a power cut, in a read-only folder")
+            << QByteArray() << 0666 << true << "" << false << reason.arg(QString::fromUtf8("accès refusé"));
+        QTest::newRow("empty, from a power cut, no room for the guard")
+            << QByteArray() << 0666 << false << "" << true << reason.arg("fichier trop volumineux");
+        // Left by the program run once as root, or by another account.
+        QTest::newRow("a program that has gone, the player cannot write it")
+            << gone << 0444 << false << "" << false << reason.arg(QString::fromUtf8("accès refusé"));
+        QTest::newRow("empty, the player cannot read it")
+            << QByteArray() << 0 << false << "" << false << reason.arg(QString::fromUtf8("accès refusé"));
+        QTest::newRow("empty, a folder as guard")
+            << QByteArray() << 0666 << false << "folder" << false << guardReason.arg("c'est un dossier, pas un fichier");
+        QTest::newRow("empty, a pipe as guard") << QByteArray() << 0666 << false << "pipe" << false
+                                                << guardReason.arg(QString::fromUtf8("c'est un tube nommé, pas un fichier"));
+        // QLockFile would take this one over itself, reading the guard first.
+        QTest::newRow("a program that has gone, a pipe as guard")
+            << gone << 0666 << false << "pipe" << false
+            << guardReason.arg(QString::fromUtf8("c'est un tube nommé, pas un fichier"));
+        QTest::newRow("a program that has gone, a device as guard")
+            << gone << 0666 << false << "device" << false << guardReason.arg("c'est un lien symbolique, pas un fichier");
+        QTest::newRow("another computer's")
+            << lockText(4242, "poste-2") << 0666 << false << "" << false
+            << QString::fromUtf8("anne/tiravox.lock : l'utilisateur « anne » est peut-être ouvert sur l'ordinateur "
+                                 "« poste-2 ». S'il n'y est plus ouvert, supprimez ce fichier.");
+    }
+    void leftoverLockNotTakenOver() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, lockMode);
+        QFETCH(bool, readOnlyFolder);
+        QFETCH(QString, guard);
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, message);
+        const QString lockPath = "anne/" + kUserLockFile;
+        const QString guardPath = lockPath + ".rmlock";
+        QVERIFY(QDir().mkdir("anne"));
+        QVERIFY(writeBytes(lockPath, text));
+        setAge(lockPath, QDateTime(QDate(2020, 3, 1), QTime(9, 0)).msecsTo(QDateTime::currentDateTime()));
+        if (guard == "folder") QVERIFY(QDir().mkdir(guardPath));
+        if (guard == "pipe") QCOMPARE(mkfifo(qPrintable(guardPath), 0600) | ::chmod(qPrintable(guardPath), 0666), 0);
+        if (guard == "device") QVERIFY(QFile::link("/dev/null", guardPath));
+        QStringList files = QDir("anne").entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System);
+        QCOMPARE(::chmod(qPrintable(lockPath), mode_t(lockMode)), 0);
+        QCOMPARE(::chmod("anne", readOnlyFolder ? 0555 : 0777), 0);
+
+        VerrouUtilisateur lock;
+        QString got;
+        bool taken = true;
+        bool ordinary = true;
+        {
+            OrdinaryAccount player;
+            std::optional<FileSizeLimit> limit;
+            if (fullDisk) limit.emplace(0);
+            ordinary = player.ok();
+            if (ordinary) taken = lock.prendre("anne", "anne", &got);
+        }
+        QCOMPARE(::chmod("anne", 0755), 0);
+        QCOMPARE(::chmod(qPrintable(lockPath), 0644), 0);
+        if (!ordinary) QSKIP("this process cannot act as an ordinary account");
+        QVERIFY(!taken);
+        QVERIFY(!lock.tenu());
+        QCOMPARE(got, message);
+        QCOMPARE(bytesOf(lockPath), text);
+        QCOMPARE(QDir("anne").entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System), files);
+        if (guard == "pipe") QVERIFY(QFileInfo(guardPath).isFile() == false && QFileInfo(guardPath).exists());
+        if (guard == "device") QCOMPARE(QFileInfo(guardPath).symLinkTarget(), QString("/dev/null"));
     }
 
     // Programs started together on a user whose lock was left empty: one
