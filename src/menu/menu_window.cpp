@@ -443,8 +443,8 @@ void Form3::maj() {
     QByteArray bytes;
     QString error;
     if (!lireHistorique(util, bytes, &error)) {
-        messageHistorique_ = u8("Résultats non affichés : l'historique ne peut pas être lu.\n%1").arg(error);
-        setCaption(Label13, messageHistorique_);
+        setCaption(Label13, u8("Résultats non affichés : l'historique ne peut pas être lu.\n%1").arg(error));
+        messageHistorique_ = Label13->text(); // as the line shows it, a long name shortened
         return;
     }
     // The file reads again: its earlier message goes, any other stays.

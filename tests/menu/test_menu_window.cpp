@@ -297,6 +297,22 @@ private slots:
         QCOMPARE(m.Label13->text(), refused);
     }
 
+    // The hist.dat message of a user of a very long name, shortened on the
+    // line, still goes once the file reads.
+    void historyMessageOfALongUserNameGoes() {
+        const QString user(255, u'W');
+        QVERIFY(QDir().mkpath(user + "/hist.dat")); // a folder in the file's place
+        QVERIFY(writeLines(user + "/settings.dat", {"95", "80", "8", "5", "1"}));
+        Form3 &m = open(user);
+        click("Command1");
+        QVERIFY2(m.Label13->text().contains("WWW/hist.dat"), qPrintable(m.Label13->text()));
+        QVERIFY2(showsMessageWhole(m.Label13), qPrintable(m.Label13->text()));
+        QVERIFY(QDir().rmdir(user + "/hist.dat"));
+        QVERIFY(writeBytes(user + "/hist.dat", {}));
+        m.maj();
+        QVERIFY2(m.Label13->text().isEmpty(), qPrintable(m.Label13->text()));
+    }
+
     // A refusal shown over the hist.dat message is not that message: it
     // stays when the file reads again, and later refreshes leave it too.
     void refusalOverTheHistoryMessageStays() {
