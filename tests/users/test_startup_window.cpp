@@ -215,7 +215,7 @@ private slots:
 
     // The messages about a user of a very long name (255 "W", the widest
     // letter) stay whole, their reason in sight: the name is shortened in
-    // its middle, the window makes room for every line.
+    // its middle, not the message cut.
     void longUserNameMessages_data() {
         QTest::addColumn<QString>("place");  // what holds the lock's place
         QTest::addColumn<QString>("reason");
