@@ -22,11 +22,21 @@ QString messageEchantillonTropGrand() {
     return QString::fromUtf8("La taille de l'échantillon dépasse la taille de la base !");
 }
 
-bool nomDeListeAccepte(const QString &name) {
-    return isPlainName(name) && !isTooLongForAName(QStringLiteral("rev-") + name);
+QString refusNomDeListe(const QString &name) {
+    // The revision file's name, "rev-" and the list's, is the longer of the two.
+    if (isTooLongForAName(QStringLiteral("rev-") + name))
+        return QString::fromUtf8("Nom de liste refusé : « %1 » est trop long pour un nom de fichier "
+                                 "(251 octets au plus : son fichier de révisions ajoute « rev- »).")
+            .arg(name);
+    if (!isPlainName(name))
+        return QString::fromUtf8("Nom de liste refusé : « %1 » n'est pas un simple nom de fichier du dossier listes.")
+            .arg(name);
+    return QString();
 }
 
-DecisionDepart deciderDepart(const DemandeDepart &d, const Reglages &reglages) {
+bool nomDeListeAccepte(const QString &name) { return refusNomDeListe(name).isEmpty(); }
+
+DecisionDepart deciderDepart(const DemandeDepart &d, const Reglages &reglages, const Compteur &compter) {
     DecisionDepart out;
     out.nombase = d.titre;
     switch (d.depart) {
@@ -42,11 +52,8 @@ DecisionDepart deciderDepart(const DemandeDepart &d, const Reglages &reglages) {
 
     // The personal list lies in listes/ under the name the player typed:
     // it must stay one plain name inside that folder.
-    if (!nomDeListeAccepte(d.fichier)) {
-        out.message = QString::fromUtf8("Nom de liste refusé : « %1 » n'est pas un simple nom de fichier.")
-                          .arg(d.fichier);
-        return out;
-    }
+    out.message = refusNomDeListe(d.fichier);
+    if (!out.message.isEmpty()) return out;
 
     // The window and the sample size of the row: in "autres" every row goes
     // to the multi-solution window while the personal list has several
@@ -59,7 +66,16 @@ DecisionDepart deciderDepart(const DemandeDepart &d, const Reglages &reglages) {
     }
 
     if (d.depart == Depart::Echantillon) {
-        const double n = leadingNumber(d.compte);
+        // A row without a count is counted now: its list could not be read
+        // when the group opened (or it is the personal list before its
+        // "OK"), and a list that cannot be read is no empty list.
+        double n = leadingNumber(d.compte);
+        if (d.compte.isEmpty() && compter) {
+            const std::optional<qint64> lignes = compter(d.fichier, &out.illisible);
+            if (!lignes) return out;
+            out.illisible.clear();
+            n = double(*lignes);
+        }
         if (n <= tailleEchantillon(taille, reglages)) {
             out.message = messageEchantillonTropGrand();
             return out;

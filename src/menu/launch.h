@@ -4,6 +4,7 @@
 // file in which window, and the revision file that must exist first.
 
 #include "catalogue.h"
+#include "group_display.h"
 
 #include <QString>
 
@@ -35,21 +36,26 @@ struct DecisionDepart {
     QString toue, typ, nombase;
     bool demarre = false;
     QString message;          // for the message line when refused
+    QString illisible;        // the list cannot be read: "path : reason", for a message box
     Fenetre fenetre = Fenetre::Form1;
     QString chemin;           // the file to drill, relative to the data folder
     QString revision;         // the revision file to create when missing
 };
 
 // The sample sizes must already follow the current settings
-// (`affecterechantillons`).
-DecisionDepart deciderDepart(const DemandeDepart &d, const Reglages &reglages);
+// (`affecterechantillons`). `compter` counts a list (a file name under
+// listes/) for a sample whose row shows no count; without it such a row
+// counts as empty.
+DecisionDepart deciderDepart(const DemandeDepart &d, const Reglages &reglages, const Compteur &compter = {});
 
 // The sample size that a row's kind of list is compared with.
 int tailleEchantillon(Echantillon e, const Reglages &reglages);
 
-// Whether the name the player typed may be the personal list's: one plain
-// name inside listes/, short enough that its revision file's name ("rev-"
-// and the name) is one too.
+// Why the name the player typed cannot be the personal list's, or an empty
+// text when it can: it must be one plain name inside listes/, short enough
+// that its revision file's name ("rev-" and the name) is one too. The
+// personal list's "OK" and its start buttons both ask this.
+QString refusNomDeListe(const QString &name);
 bool nomDeListeAccepte(const QString &name);
 
 // The message shown when a sample would take the whole list or more.

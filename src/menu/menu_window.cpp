@@ -237,6 +237,7 @@ void Form3::build() {
     setFontName(Label13, "Times New Roman");
     setFontSize(Label13, 9.75);
     for (QLabel *l : {Label11, Label13}) {
+        markMessageLine(l);
         QFont lf = l->font();
         lf.setItalic(true);
         l->setFont(lf);
@@ -442,8 +443,8 @@ void Form3::maj() {
     QByteArray bytes;
     QString error;
     if (!lireHistorique(util, bytes, &error)) {
-        messageHistorique_ = u8("Résultats non affichés : l'historique ne peut pas être lu.\n%1").arg(error);
-        setCaption(Label13, messageHistorique_);
+        setCaption(Label13, u8("Résultats non affichés : l'historique ne peut pas être lu.\n%1").arg(error));
+        messageHistorique_ = Label13->text(); // as the line shows it, a long name shortened
         return;
     }
     // The file reads again: its earlier message goes, any other stays.
@@ -481,17 +482,29 @@ void Form3::demarrer(Depart depart, int r, QChar partie) {
     d.compte = Label4.value(r) ? Label4[r]->text() : QString();
     d.persomulti = persomulti;
     d.util = util;
-    const DecisionDepart decision = deciderDepart(d, reglages_);
+    const Compteur compter = [](const QString &file, QString *error) -> std::optional<qint64> {
+        const QString path = joinPath(kListes, file);
+        if (!lisible(path, error)) return std::nullopt;
+        return compterLignesFichier(path, error);
+    };
+    const DecisionDepart decision = deciderDepart(d, reglages_, compter);
     toue = decision.toue;
     typ = decision.typ;
     nombase = decision.nombase;
     if (!decision.message.isEmpty()) setCaption(Label13, decision.message);
-    if (!decision.demarre) return;
 
     // Nothing starts, and no file is made, for a list that cannot be read.
+    auto illisible = [this](const QString &error) {
+        showError(this, u8("Cette liste ne peut pas être lue.\n%1").arg(error));
+    };
+    if (!decision.illisible.isEmpty()) {
+        illisible(decision.illisible);
+        return;
+    }
+    if (!decision.demarre) return;
     QString error;
     if (depart != Depart::Revision && !lisible(dataPath(decision.chemin), &error)) {
-        showError(this, u8("Cette liste ne peut pas être lue.\n%1").arg(error));
+        illisible(error);
         return;
     }
     if (!touchFile(decision.revision, &error)) {
@@ -526,9 +539,8 @@ void Form3::Hote::retourAuSommaire() {
 
 void Form3::Command16_Click() {
     const QString name = Text2->text();
-    if (!nomDeListeAccepte(name)) {
-        setCaption(Label13, u8("Nom de liste refusé : « %1 » n'est pas un simple nom de fichier du dossier listes.")
-                                .arg(name));
+    if (const QString refus = refusNomDeListe(name); !refus.isEmpty()) {
+        setCaption(Label13, refus);
         return;
     }
     QByteArray bytes;

@@ -167,7 +167,7 @@ private:
     QMap<QWidget *, int> help_; // controls with a help text, and their row
     Hote hote_{*this};
     const SonSwitch *son_ = nullptr;
-    QString messageHistorique_; // what the message line was given when hist.dat could not be read
+    QString messageHistorique_; // what the message line showed when hist.dat could not be read
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<Multi> multi_;
 };

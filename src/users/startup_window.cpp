@@ -73,6 +73,7 @@ Form2::Form2(Form3 &menu, QWidget *parent) : FormBase(parent), menu_(menu) {
     message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     placeTw(message, 240, kClientHeight - 60, 7605, 480);
     setForeColor(message, vbColor(kMessage));
+    markMessageLine(message);
     message->hide();
 
     setTabOrder(Command1, user);
@@ -110,7 +111,7 @@ void Form2::nouveauNomVisible(bool visible) {
 }
 
 void Form2::dire(const QString &text) {
-    message->setText(text);
+    setCaption(message, text);
     message->setVisible(!text.isEmpty());
     // The window grows to show the message whole.
     if (!text.isEmpty() && height() < message->geometry().bottom() + tw(60))

@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include "common/short_text.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetricsF>
@@ -136,8 +138,10 @@ void markAutoSize(QLabel *label) {
     label->adjustSize();
 }
 
+void markMessageLine(QLabel *label) { label->setProperty("tvMessageLine", true); }
+
 void setCaption(QLabel *label, const QString &text) {
-    label->setText(text);
+    label->setText(label->property("tvMessageLine").toBool() ? abregerMotsLongs(text, kLongestMessageWord) : text);
     if (label->property("tvAutoSize").toBool()) label->adjustSize();
 }
 
@@ -166,11 +170,12 @@ ErrorSink g_errorSink = nullptr;
 }
 
 void showError(QWidget *parent, const QString &text) {
+    const QString shown = abregerMotsLongs(text, kLongestMessageWord);
     if (g_errorSink) {
-        g_errorSink(text);
+        g_errorSink(shown);
         return;
     }
-    QMessageBox::warning(parent, QStringLiteral("Tiravox"), text);
+    QMessageBox::warning(parent, QStringLiteral("Tiravox"), shown);
 }
 
 void setErrorSink(ErrorSink sink) { g_errorSink = sink; }

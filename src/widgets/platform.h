@@ -57,9 +57,19 @@ double fontSizeSet(const QWidget *w);
 // the size set. Its text, font name and size can change afterwards.
 void keepTextWhole(QLineEdit *e);
 
-// A label's caption; labels marked auto-size take the size of their text.
+// A label's caption; labels marked auto-size take the size of their text,
+// labels marked as message lines shorten their long words.
 void setCaption(QLabel *label, const QString &text);
 void markAutoSize(QLabel *label);
+
+// The longest word a message shows: a longer one (a path, a long name) is
+// shortened in its middle, so that the message stays whole and its reason
+// visible. Measured on the narrowest lines, the menu's (481 pixels): thirty
+// "W" in Times New Roman 12 points still leave room for "Bienvenue " before
+// them, and keep a list's path and its reason on one line at 9.75 points.
+constexpr int kLongestMessageWord = 30;
+// A label that shows messages: setCaption shortens its long words.
+void markMessageLine(QLabel *label);
 
 // Places a control from twips.
 void placeTw(QWidget *w, double left, double top, double width = -1, double height = -1);
@@ -71,8 +81,9 @@ int widthTw(const QWidget *w);
 void beep();
 int beepCount();
 
-// Shows an error's description to the player in one message box. Tests
-// (and anything without a screen) can take the messages instead.
+// Shows an error's description to the player in one message box, its long
+// words shortened as a message line's. Tests (and anything without a screen)
+// can take the messages instead.
 void showError(QWidget *parent, const QString &text);
 using ErrorSink = void (*)(const QString &text);
 void setErrorSink(ErrorSink sink); // nullptr: message boxes again

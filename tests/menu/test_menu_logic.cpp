@@ -269,6 +269,64 @@ private slots:
         QCOMPARE(deciderDepart(d, r).message, QString::fromUtf8("La taille de l'échantillon dépasse la taille de la base !"));
     }
 
+    // A sample of a row without a count (its list could not be read when
+    // the group opened, or the personal list before its "OK") has its list
+    // counted at the start: a list that cannot be read says why, and is
+    // not taken for an empty one.
+    void sampleOfAnUncountedRow_data() {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("count");  // as the row shows it
+        QTest::addColumn<int>("lines");      // what counting finds; -1: the list cannot be read
+        QTest::addColumn<bool>("asked");     // whether the list was counted
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("unreadable");
+        const QString tooLarge = messageEchantillonTropGrand();
+        const QString why = QString::fromUtf8("listes/3lc.txt : c'est un tube nommé, pas un fichier");
+        QTest::newRow("cannot be read") << "bt" << 0 << "3lc.txt" << "" << -1 << true << false << "" << why;
+        QTest::newRow("reads now, larger than a sample") << "bt" << 0 << "3lc.txt" << "" << 151 << true << true
+                                                         << "" << "";
+        QTest::newRow("reads now, no larger than a sample") << "bt" << 0 << "3lc.txt" << "" << 150 << true << false
+                                                            << tooLarge << "";
+        QTest::newRow("a count shown is not read again") << "bt" << 0 << "3lc.txt" << "151" << -1 << false << true
+                                                         << "" << "";
+        QTest::newRow("the personal list before its OK") << "autres" << 7 << "perso.txt" << "" << 200 << true
+                                                         << true << "" << "";
+        QTest::newRow("a name refused is never read") << "autres" << 7 << "../users.dat" << "" << 200 << false
+                                                      << false << "refused" << "";
+    }
+    void sampleOfAnUncountedRow() {
+        QFETCH(QString, group);
+        QFETCH(int, row);
+        QFETCH(QString, file);
+        QFETCH(QString, count);
+        QFETCH(int, lines);
+        QFETCH(QString, message);
+        Reglages r = Reglages::newUser();
+        r.affecterechantillons(r.nbechantillon); // 150 draws of one solution
+        QStringList asked;
+        const Compteur counter = [&](const QString &f, QString *error) -> std::optional<qint64> {
+            asked << f;
+            if (lines >= 0) return lines;
+            *error = QString::fromUtf8("listes/%1 : c'est un tube nommé, pas un fichier").arg(f);
+            return std::nullopt;
+        };
+        DemandeDepart d{groupeCatalogue(group), row, Depart::Echantillon, {}, file, "", count, false, "anne"};
+        const DecisionDepart out = deciderDepart(d, r, counter);
+        QTEST(!asked.isEmpty(), "asked");
+        if (!asked.isEmpty()) QCOMPARE(asked, QStringList{file});
+        QTEST(out.demarre, "started");
+        if (message == "refused")
+            QVERIFY2(out.message.contains(QString::fromUtf8("refusé")), qPrintable(out.message));
+        else
+            QCOMPARE(out.message, message);
+        QTEST(out.illisible, "unreadable");
+        QCOMPARE(out.toue, QString("E")); // also when refused
+        if (out.demarre) QCOMPARE(out.chemin, "listes/" + file);
+    }
+
     // A personal list name that would leave listes/ is never drilled.
     void refusedPersonalName_data() {
         QTest::addColumn<QString>("name");

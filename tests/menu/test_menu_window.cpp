@@ -8,10 +8,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "support/data_folder.h"
 #include "support/error_sink.h"
+#include "support/message_line.h"
+
+#include <sys/stat.h>
 
 using namespace tv;
 
@@ -27,6 +31,12 @@ QStringList multiRows(int n) {
     return l;
 }
 QColor scoreColour(QLabel *l) { return l->palette().color(QPalette::WindowText); }
+// The longest word of a text, in characters.
+qsizetype longestWord(const QString &text) {
+    qsizetype longest = 0;
+    for (const QString &w : text.split(QRegularExpression("\\s+"))) longest = std::max(longest, w.size());
+    return longest;
+}
 // The score colours as the player sees them (&HFF, &HC000 and &H80FF of
 // the design, red, green and orange), written out rather than taken from
 // the program's own constants.
@@ -287,6 +297,22 @@ private slots:
         QCOMPARE(m.Label13->text(), refused);
     }
 
+    // The hist.dat message of a user of a very long name, shortened on the
+    // line, still goes once the file reads.
+    void historyMessageOfALongUserNameGoes() {
+        const QString user(255, u'W');
+        QVERIFY(QDir().mkpath(user + "/hist.dat")); // a folder in the file's place
+        QVERIFY(writeLines(user + "/settings.dat", {"95", "80", "8", "5", "1"}));
+        Form3 &m = open(user);
+        click("Command1");
+        QVERIFY2(m.Label13->text().contains("WWW/hist.dat"), qPrintable(m.Label13->text()));
+        QVERIFY2(showsMessageWhole(m.Label13), qPrintable(m.Label13->text()));
+        QVERIFY(QDir().rmdir(user + "/hist.dat"));
+        QVERIFY(writeBytes(user + "/hist.dat", {}));
+        m.maj();
+        QVERIFY2(m.Label13->text().isEmpty(), qPrintable(m.Label13->text()));
+    }
+
     // A refusal shown over the hist.dat message is not that message: it
     // stays when the file reads again, and later refreshes leave it too.
     void refusalOverTheHistoryMessageStays() {
@@ -512,6 +538,127 @@ private slots:
         QVERIFY(m.isVisible());
         QVERIFY(!m.form1().isVisible());
         QCOMPARE(QFile::exists("anne/rev-3lc.txt"), !bytes.isEmpty());
+    }
+
+    // "Echantillon" on a list that could not be counted when its group
+    // opened says what "Tout" says: the list cannot be read, and why. It is
+    // no empty list, too small for a sample.
+    void sampleOfAListThatCannotBeRead_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("named pipe") << "pipe" << QString::fromUtf8("c'est un tube nommé, pas un fichier");
+        QTest::newRow("device") << "device" << QString::fromUtf8("c'est un périphérique, pas un fichier");
+        QTest::newRow("missing") << "missing" << QString::fromUtf8("fichier ou dossier introuvable");
+    }
+    void sampleOfAListThatCannotBeRead() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        if (kind == "pipe") QCOMPARE(mkfifo("listes/3lt.txt", 0600), 0);
+        if (kind == "device") QVERIFY(QFile::link("/dev/zero", "listes/3lt.txt"));
+        Form3 &m = open();
+        click("Command1");
+        QVERIFY(m.Label4[1]->text().isEmpty()); // "Mots 3L", not counted
+        m.Command14[1]->click();                 // "Tout"
+        m.Command6[1]->click();                  // "Echantillon"
+        QCOMPARE(g_errors.size(), 2);
+        QCOMPARE(g_errors[1], g_errors[0]);
+        QCOMPARE(g_errors[1], QString::fromUtf8("Cette liste ne peut pas être lue.\nlistes/3lt.txt : ") + reason);
+        QVERIFY2(m.Label13->text().isEmpty(), qPrintable(m.Label13->text()));
+        QVERIFY(!QFile::exists("anne/rev-3lt.txt"));
+        QVERIFY(m.isVisible());
+        QVERIFY(!m.form1Loaded() || !m.form1().isVisible());
+    }
+
+    // The personal list's name holds its revision file's too, "rev-" and
+    // the name: 251 bytes at most, counted in bytes ("é" takes two). Its
+    // "OK" and its start buttons ask the same.
+    void personalListNameLength_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("251 bytes") << QString(247, u'a') + ".txt" << true;
+        QTest::newRow("252 bytes") << QString(248, u'a') + ".txt" << false;
+        QTest::newRow("251 bytes in 128 characters") << QString(123, u'\u00e9') + "a.txt" << true;
+        QTest::newRow("252 bytes in 128 characters") << QString(124, u'\u00e9') + ".txt" << false;
+    }
+    void personalListNameLength() {
+        QFETCH(QString, name);
+        QFETCH(bool, accepted);
+        if (accepted) QVERIFY(writeLines("listes/" + name, rows(3)));
+        Form3 &m = open();
+        click("Command15(2)");
+        m.Text2->setText(name);
+        m.Command16->click(); // "OK"
+        if (accepted) {
+            QVERIFY2(m.Label13->text().isEmpty(), qPrintable(m.Label13->text()));
+            QCOMPARE(m.fichiers["autres"][7], name);
+            QCOMPARE(m.Label4[7]->text(), QString("3"));
+            m.Command14[7]->click();
+            QVERIFY(m.form1().isVisible());
+            QCOMPARE(m.form1().fich, "listes/" + name);
+            QVERIFY(QFileInfo("anne/rev-" + name).isFile());
+            QVERIFY(g_errors.isEmpty());
+            return;
+        }
+        const QString refused = m.Label13->text();
+        QVERIFY2(refused.contains(QString::fromUtf8("trop long pour un nom de fichier (251 octets au plus")),
+                 qPrintable(refused));
+        QCOMPARE(m.fichiers["autres"][7], QString("perso.txt"));
+        // The group opened again takes the name as typed: "Tout" refuses it
+        // as "OK" did.
+        setCaption(m.Label13, QString());
+        click("Command15(2)");
+        m.Command14[7]->click();
+        QCOMPARE(m.Label13->text(), refused);
+        QVERIFY(!m.form1Loaded() || !m.form1().isVisible());
+        QVERIFY(QDir("anne").entryList(QDir::Files).contains("hist.dat"));
+        QCOMPARE(QDir("anne").entryList(QDir::Files).size(), 2); // settings.dat and hist.dat, nothing made
+    }
+
+    // A message that quotes a very long name stays whole, its reason in
+    // sight: the name is shortened in its middle, not the message cut.
+    // Names of "W", the widest letter, are the hardest case.
+    void longNamesInMessages_data() {
+        QTest::addColumn<QString>("walk");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a personal-list name too long") << "refused"
+                                                       << QString::fromUtf8("trop long pour un nom de fichier");
+        QTest::newRow("a personal list missing") << "missing"
+                                                 << QString::fromUtf8("fichier ou dossier introuvable");
+        QTest::newRow("its start, in a message box") << "start"
+                                                     << QString::fromUtf8("fichier ou dossier introuvable");
+        QTest::newRow("the welcome of a long user name") << "welcome"
+                                                         << QString::fromUtf8("Bon entraînement !");
+    }
+    void longNamesInMessages() {
+        QFETCH(QString, walk);
+        QFETCH(QString, reason);
+        if (walk == "welcome") {
+            const QString user(255, u'W');
+            QVERIFY(QDir().mkpath(user));
+            QVERIFY(writeLines(user + "/settings.dat", {"95", "80", "8", "5", "1"}));
+            QVERIFY(writeBytes(user + "/hist.dat", {}));
+            Form3 &m = open(user);
+            QVERIFY2(m.Label11->text().contains(reason), qPrintable(m.Label11->text()));
+            QVERIFY2(m.Label11->text().startsWith("Bienvenue WWW"), qPrintable(m.Label11->text()));
+            QVERIFY2(showsMessageWhole(m.Label11), qPrintable(m.Label11->text()));
+            return;
+        }
+        Form3 &m = open();
+        click("Command15(2)");
+        m.Text2->setText(QString(walk == "refused" ? 248 : 247, u'W') + ".txt");
+        m.Command16->click();
+        if (walk == "start") {
+            m.Command14[7]->click();
+            QCOMPARE(g_errors.size(), 1);
+            const QString &shown = g_errors[0];
+            QVERIFY2(shown.contains(reason) && shown.contains("listes/WWW") && shown.contains("WWW.txt"),
+                     qPrintable(shown));
+            QVERIFY2(longestWord(shown) <= kLongestMessageWord, qPrintable(shown));
+            return;
+        }
+        const QString shown = m.Label13->text();
+        QVERIFY2(shown.contains(reason) && shown.contains("WWW.txt"), qPrintable(shown));
+        QVERIFY2(showsMessageWhole(m.Label13), qPrintable(shown));
     }
 
     void revisionFileThatCannotBeMade() {

@@ -13,6 +13,7 @@
 #include "support/data_folder.h"
 #include "support/error_sink.h"
 #include "support/file_size_limit.h"
+#include "support/message_line.h"
 #include "support/typing.h"
 
 using namespace tv;
@@ -209,6 +210,60 @@ private slots:
         QVERIFY(!menu_->isVisible());
         QVERIFY(w.isVisible());
         QVERIFY(w.height() >= w.message->geometry().bottom()); // the message shows whole
+    }
+
+    // A name too long for a folder is told so, from the new-name row and
+    // from "LANCER": 255 bytes at most, counted in bytes ("é" takes two).
+    void nameTooLongForAFolder_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("256 letters") << QString(256, u'a');
+        QTest::newRow("256 bytes in 128 characters") << QString(128, u'\u00e9');
+    }
+    void nameTooLongForAFolder() {
+        QFETCH(QString, name);
+        const QString why = QString::fromUtf8("trop long pour un nom de dossier (255 octets au plus).");
+        Form2 &w = open();
+        w.Command2->click();
+        w.Text2->setText(name);
+        w.Command3->click();
+        QVERIFY2(w.message->text().contains(why), qPrintable(w.message->text()));
+        QVERIFY2(showsMessageWhole(w.message), qPrintable(w.message->text()));
+        w.user->setEditText(name);
+        w.Command1->click();
+        QVERIFY2(w.message->text().contains(why), qPrintable(w.message->text()));
+        QVERIFY(!menu_->isVisible());
+    }
+
+    // The messages about a user of a very long name (255 "W", the widest
+    // letter) stay whole, their reason in sight: the name is shortened in
+    // its middle, not the message cut.
+    void longUserNameMessages_data() {
+        QTest::addColumn<QString>("place");  // what holds the lock's place
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder in the lock's place")
+            << "folder" << QString::fromUtf8("c'est un dossier, pas un fichier");
+        QTest::newRow("open in another program") << "lock" << QString::fromUtf8("déjà ouvert");
+    }
+    void longUserNameMessages() {
+        QFETCH(QString, place);
+        QFETCH(QString, reason);
+        const QString user(255, u'W');
+        QVERIFY(QDir().mkpath(user));
+        QVERIFY(writeLines(user + "/settings.dat", {"95", "80", "8", "5", "1"}));
+        QVERIFY(writeBytes(user + "/hist.dat", {}));
+        VerrouUtilisateur other;
+        if (place == "folder") QVERIFY(QDir().mkpath(user + "/tiravox.lock"));
+        else QVERIFY(other.prendre(user, user));
+        Form2 &w = open();
+        w.user->setEditText(user);
+        w.Command1->click();
+        QVERIFY(!menu_->isVisible());
+        const QString text = w.message->text();
+        QVERIFY2(text.contains(reason) && text.contains("WWW"), qPrintable(text));
+        if (place == "folder") QVERIFY2(text.contains("WWW/tiravox.lock"), qPrintable(text));
+        QVERIFY2(showsMessageWhole(w.message), qPrintable(text));
+        QVERIFY(shown(w.message));
+        QVERIFY(w.height() >= w.message->geometry().bottom());
     }
 
     void userOpenInAnotherProgram() {

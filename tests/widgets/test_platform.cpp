@@ -1,3 +1,4 @@
+#include "common/short_text.h"
 #include "widgets/platform.h"
 
 #include <QApplication>
@@ -117,6 +118,28 @@ private slots:
         QCOMPARE(l->font().pointSizeF(), 9.75);
         setStrikeOut(l, true);
         QVERIFY(l->font().strikeOut());
+    }
+
+    // Only messages have their long words shortened: a message line and a
+    // message box; any other label shows its text as it is.
+    void onlyMessagesShortenLongWords() {
+        const QString path = "listes/" + QString(300, u'a') + ".txt";
+        const QString text = QString::fromUtf8("Cette liste ne peut pas être lue.\n%1 : accès refusé").arg(path);
+        const QString shortened = abregerMotsLongs(text, kLongestMessageWord);
+        QVERIFY(shortened.size() < text.size());
+        QWidget w;
+        auto *plain = new QLabel(&w);
+        auto *message = new QLabel(&w);
+        markMessageLine(message);
+        setCaption(plain, text);
+        setCaption(message, text);
+        QCOMPARE(plain->text(), text);
+        QCOMPARE(message->text(), shortened);
+        static QStringList shown;
+        setErrorSink([](const QString &t) { shown << t; });
+        showError(&w, text);
+        setErrorSink(nullptr);
+        QCOMPARE(shown, QStringList{shortened});
     }
 
     // A box that keeps its text whole: the size set while the text fits,
