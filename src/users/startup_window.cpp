@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace tv {
 
 namespace {
@@ -113,9 +115,11 @@ void Form2::nouveauNomVisible(bool visible) {
 void Form2::dire(const QString &text) {
     setCaption(message, text);
     message->setVisible(!text.isEmpty());
-    // The window grows to show the message whole.
-    if (!text.isEmpty() && height() < message->geometry().bottom() + tw(60))
-        resize(width(), message->geometry().bottom() + tw(60));
+    if (text.isEmpty()) return;
+    // The message line is as tall as its text, two lines at least, and the
+    // window grows to show it whole.
+    message->resize(message->width(), std::max(tw(480), message->heightForWidth(message->width())));
+    if (height() < message->geometry().bottom() + tw(60)) resize(width(), message->geometry().bottom() + tw(60));
 }
 
 void Form2::Command2_Click() { nouveauNomVisible(true); }

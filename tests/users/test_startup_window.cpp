@@ -243,6 +243,7 @@ private slots:
         QTest::newRow("a folder in the lock's place")
             << "folder" << QString::fromUtf8("c'est un dossier, pas un fichier");
         QTest::newRow("open in another program") << "lock" << QString::fromUtf8("déjà ouvert");
+        QTest::newRow("left by another computer") << "host" << QString::fromUtf8("supprimez ce fichier");
     }
     void longUserNameMessages() {
         QFETCH(QString, place);
@@ -253,6 +254,8 @@ private slots:
         QVERIFY(writeBytes(user + "/hist.dat", {}));
         VerrouUtilisateur other;
         if (place == "folder") QVERIFY(QDir().mkpath(user + "/tiravox.lock"));
+        else if (place == "host")
+            QVERIFY(writeBytes(user + "/tiravox.lock", "4242\ntiravox\n" + QByteArray(60, 'h') + "\n"));
         else QVERIFY(other.prendre(user, user));
         Form2 &w = open();
         w.user->setEditText(user);
