@@ -180,6 +180,7 @@ private slots:
         QTest::newRow("name too long") << ENAMETOOLONG << "nom de fichier trop long";
         QTest::newRow("too many links") << ELOOP << "trop de liens symboliques";
         QTest::newRow("input/output error") << EIO << u"erreur d'entrée-sortie du disque"_qs;
+        QTest::newRow("a pipe without a reader") << ENXIO << u"c'est un tube nommé sans lecteur, pas un fichier"_qs;
         QTest::newRow("any other: the system's text") << EBUSY << QString::fromLocal8Bit(std::strerror(EBUSY));
     }
     void systemReasons() {
