@@ -33,6 +33,11 @@ QString notAFileReason(const QString &path, bool followLinks) {
     return kindReason(st.st_mode);
 }
 
+bool isMissing(const QString &path) {
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENOENT;
+}
+
 bool openRegularFile(const QString &path, QFile &file, QIODevice::OpenMode mode, QString *reason) {
     // Looked at first, so that no device is even opened...
     if (const QString why = notAFileReason(path); !why.isEmpty()) {

@@ -15,6 +15,12 @@ namespace tv {
 // followed, unless `followLinks` is false: a link is then refused too.
 QString notAFileReason(const QString &path, bool followLinks = true);
 
+// Whether nothing at all is at `path`: the system finds no such file or
+// folder (a link that leads nowhere counts as missing). A link loop, a
+// name too long or a folder that cannot be searched is not missing:
+// reading such a path tells why.
+bool isMissing(const QString &path);
+
 // Opens `path` into `file` for reading (QIODevice::ReadOnly) or for
 // appending (WriteOnly | Append, creating the file when missing), only when
 // it leads to a regular file. Opening never waits on a pipe. On failure

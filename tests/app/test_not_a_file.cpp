@@ -25,12 +25,13 @@
 
 using namespace tv;
 
-// Every file the two programs read, with a named pipe or a device in its
-// place, reached the way the player reaches it. Opening a pipe for reading
-// would wait for a writer for ever, and /dev/zero never ends: nothing may
-// block and nothing may be read. The player is told which file and why, in
-// the place where that file's other errors are told; a decoration file
-// (dictionary lists, hints, pictures, sound) counts as missing, silently.
+// Every file the two programs read, with a named pipe, a device or a link
+// to itself in its place, reached the way the player reaches it. Opening a
+// pipe for reading would wait for a writer for ever, and /dev/zero never
+// ends: nothing may block and nothing may be read. A link loop is no
+// missing file. The player is told which file and why, in the place where
+// that file's other errors are told; a decoration file (dictionary lists,
+// hints, pictures, sound) counts as missing, silently.
 class TestNotAFile : public QObject {
     Q_OBJECT
 
@@ -54,14 +55,21 @@ class TestNotAFile : public QObject {
         QVERIFY(writeLines("reference.txt", {"AB"}));
     }
 
-    // Puts a named pipe or a link to the character device /dev/zero where
-    // the file `path` was.
+    // Puts a named pipe, a link to the character device /dev/zero or a
+    // link to itself where the file `path` was.
     static void replace(const QString &path, const QString &kind) {
         QFile::remove(path);
-        if (kind == "pipe")
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        else
-            QVERIFY(QFile::link("/dev/zero", path));
+        const QByteArray native = QFile::encodeName(path);
+        if (kind == "pipe") QCOMPARE(mkfifo(native.constData(), 0600), 0);
+        if (kind == "device") QVERIFY(QFile::link("/dev/zero", path));
+        if (kind == "loop") QCOMPARE(symlink(QFile::encodeName(QFileInfo(path).fileName()).constData(), native.constData()), 0);
+    }
+
+    // The reason the player reads for each kind of thing in a file's place.
+    static QString reasonFor(const QString &kind) {
+        if (kind == "pipe") return QString::fromUtf8("c'est un tube nommé, pas un fichier");
+        if (kind == "device") return QString::fromUtf8("c'est un périphérique, pas un fichier");
+        return QString::fromUtf8("trop de liens symboliques");
     }
 
 private slots:
@@ -82,7 +90,7 @@ private slots:
         QTest::addColumn<QString>("place"); // the file replaced, as the messages name it
         QTest::addColumn<QString>("walk");  // how the player reaches it
         QTest::addColumn<QString>("where"); // where the player reads why
-        QTest::addColumn<QString>("kind");  // "pipe" or "device"
+        QTest::addColumn<QString>("kind");  // "pipe", "device" or "loop"
         struct Row {
             const char *name, *place, *walk, *where;
         };
@@ -101,7 +109,7 @@ private slots:
             {"the workshop's source", "source.txt", "workshop", "status line"},
             {"the workshop's reference list", "reference.txt", "workshop", "status line"},
         };
-        for (const char *kind : {"pipe", "device"})
+        for (const char *kind : {"pipe", "device", "loop"})
             for (const Row &r : rows)
                 QTest::addRow("%s, %s", r.name, kind) << r.place << r.walk << r.where << QString(kind);
         // A file written whole is never put in a pipe's place either. (Not
@@ -117,9 +125,7 @@ private slots:
         QFETCH(QString, kind);
         prepareData();
         replace(place, kind);
-        const QString reason = place + " : " +
-                               (kind == "pipe" ? QString::fromUtf8("c'est un tube nommé, pas un fichier")
-                                               : QString::fromUtf8("c'est un périphérique, pas un fichier"));
+        const QString reason = place + " : " + reasonFor(kind);
 
         Reglages reglages;
         Form3 menu(reglages);

@@ -76,6 +76,26 @@ private slots:
         QVERIFY(error.contains("users.dat"));
     }
 
+    // Only a users.dat that is not there at all (a link to nothing among
+    // them) is an empty list; one that is there but cannot be read is told.
+    void usersFileMissingOrNot_data() {
+        QTest::addColumn<QString>("place"); // what stands where users.dat should be
+        QTest::addColumn<QString>("error"); // empty: read as an empty list
+        QTest::newRow("a link to nothing") << "gone" << "";
+        QTest::newRow("a link to itself") << "loop" << "users.dat : trop de liens symboliques";
+    }
+    void usersFileMissingOrNot() {
+        QFETCH(QString, place);
+        QFETCH(QString, error);
+        if (place == "gone") QVERIFY(QFile::link("nobody.dat", kUsersFile));
+        if (place == "loop") QVERIFY(QFile::link(kUsersFile, kUsersFile));
+        QStringList got{"stale"};
+        QString why;
+        QCOMPARE(lireUtilisateurs(kUsersFile, got, &why), error.isEmpty());
+        QCOMPARE(why, error);
+        if (error.isEmpty()) QVERIFY(got.isEmpty());
+    }
+
     // The list after "LANCER": the entries of the box (the chosen name
     // appended), every copy of the chosen name moved to the end once.
     void rewriteAfterChoice_data() {

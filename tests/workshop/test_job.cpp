@@ -95,10 +95,23 @@ private slots:
             << filter << "src.txt" << "./ref.txt" << "ref.txt"
             << "Destination refusée : ./ref.txt est la liste de référence";
         QTest::newRow("source missing") << copy << "nope.txt" << "out.txt" << "" << "Source introuvable : nope.txt";
+        QTest::newRow("source a link to nothing") << copy << "gone.txt" << "out.txt" << "" << "Source introuvable : gone.txt";
+        // A path that leads nowhere for another reason is not missing: the
+        // reading tells why.
+        QTest::newRow("source a link to itself") << copy << "loop.txt" << "out.txt" << ""
+                                                 << "Lecture impossible : loop.txt : trop de liens symboliques";
+        const QString longName = QString(300, u'x') + ".txt";
+        QTest::newRow("source name too long") << copy << longName << "out.txt" << ""
+                                              << "Lecture impossible : " + longName + " : nom de fichier trop long";
+        QTest::newRow("source below a file") << copy << "abc/s.txt" << "out.txt" << ""
+                                             << "Lecture impossible : abc/s.txt : une partie du chemin n'est pas un dossier";
         QTest::newRow("source not given") << copy << "" << "out.txt" << "" << "Source : aucun chemin";
         QTest::newRow("source a folder") << copy << "dir" << "out.txt" << "" << "Source : dir est un dossier";
         QTest::newRow("reference missing") << filter << "src.txt" << "out.txt" << "nope.txt"
                                            << "Référence introuvable : nope.txt";
+        QTest::newRow("reference a link to itself")
+            << filter << "src.txt" << "out.txt" << "loop.txt"
+            << "Lecture impossible : loop.txt : trop de liens symboliques";
         QTest::newRow("reference not given") << filter << "src.txt" << "out.txt" << "" << "Référence : aucun chemin";
         QTest::newRow("destination not given") << copy << "src.txt" << "" << "" << "Destination : aucun chemin";
         QTest::newRow("destination a folder") << copy << "src.txt" << "dir" << ""
@@ -115,6 +128,8 @@ private slots:
         QFETCH(QString, reference);
         QFETCH(QString, status);
         std::filesystem::create_symlink("s.txt", "dir/s_a.txt");
+        std::filesystem::create_symlink("loop.txt", "loop.txt");
+        std::filesystem::create_symlink("none.txt", "gone.txt");
         put("dir/s.txt", "S\r\n");
         destination.replace("@", QDir::currentPath());
         status.replace("@", QDir::currentPath());
