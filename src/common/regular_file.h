@@ -11,9 +11,11 @@
 
 namespace tv {
 
-// The largest file read whole. Word lists take a few megabytes; what the
-// programs build from a file of this size (a drill's pool, the workshop's
-// lines and outputs) still fits easily in a desktop's memory.
+// The largest file read whole. Word lists take a few megabytes, the
+// benchmarks' lists of a million lines some tens. From a list of this size
+// a drill's start builds about 800 MB (1.6 GB for lines as short as
+// "AB;BA"), and "supp anag", the workshop's hungriest command, about 900 MB
+// from a source and a reference of this size.
 inline constexpr qint64 kLargestFile = qint64(128) << 20;
 
 // Why a file larger than `largest` bytes is not read: « fichier trop
