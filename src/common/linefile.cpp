@@ -61,18 +61,11 @@ QStringList splitLines(QByteArrayView bytes) {
 }
 
 bool readRawBytes(const QString &path, QByteArray &bytes, QString *error) {
-    QFile f;
     QString why;
-    if (!openRegularFile(path, f, QIODevice::ReadOnly, &why)) {
+    if (!readRegularFile(path, bytes, &why)) {
         setError(error, describe(path, why));
         return false;
     }
-    QByteArray read = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        setError(error, describe(path, fileReason(f)));
-        return false;
-    }
-    bytes = std::move(read);
     return true;
 }
 

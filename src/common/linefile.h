@@ -15,7 +15,8 @@ namespace tv {
 // Splits raw bytes into decoded lines (no line ends kept).
 QStringList splitLines(QByteArrayView bytes);
 
-// Reads a whole file. Fails on a missing file, a folder or a read error.
+// Reads a whole file. Fails on a missing file, a folder, a file larger
+// than kLargestFile (regular_file.h) or a read error.
 bool readLines(const QString &path, QStringList &lines, QString *error = nullptr);
 // Reads a whole file's bytes as they are.
 bool readRawBytes(const QString &path, QByteArray &bytes, QString *error = nullptr);

@@ -2,6 +2,7 @@
 
 #include "system_reason.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,6 +34,11 @@ QString notAFileReason(const QString &path, bool followLinks) {
     return kindReason(st.st_mode);
 }
 
+bool isMissing(const QString &path) {
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENOENT;
+}
+
 bool openRegularFile(const QString &path, QFile &file, QIODevice::OpenMode mode, QString *reason) {
     // Looked at first, so that no device is even opened...
     if (const QString why = notAFileReason(path); !why.isEmpty()) {
@@ -54,8 +60,8 @@ bool openRegularFile(const QString &path, QFile &file, QIODevice::OpenMode mode,
         ::close(fd);
         return false;
     }
-    if (!S_ISREG(st.st_mode)) {
-        setReason(reason, kindReason(st.st_mode));
+    if (!S_ISREG(st.st_mode) || st.st_size > kLargestFile) {
+        setReason(reason, S_ISREG(st.st_mode) ? tooLargeReason() : kindReason(st.st_mode));
         ::close(fd);
         return false;
     }
@@ -67,6 +73,50 @@ bool openRegularFile(const QString &path, QFile &file, QIODevice::OpenMode mode,
         return false;
     }
     return true;
+}
+
+QString tooLargeReason(qint64 largest) {
+    return QString::fromUtf8("fichier trop volumineux (plus de %1 Mo)").arg(largest >> 20);
+}
+
+bool readAtMost(QFileDevice &file, qint64 largest, QByteArray &bytes, QString *reason) {
+    // The size the file gives now: a larger file is refused unread, and a
+    // smaller one is read into a buffer of its size and one byte more.
+    const qint64 left = file.size() - file.pos();
+    if (left > largest) {
+        setReason(reason, tooLargeReason(largest));
+        return false;
+    }
+    QByteArray read(std::max<qint64>(left, 0) + 1, Qt::Uninitialized);
+    qint64 got = 0;
+    while (true) {
+        const qint64 n = file.read(read.data() + got, read.size() - got);
+        if (n < 0) {
+            setReason(reason, fileReason(file));
+            return false;
+        }
+        if (n == 0) break; // the end of the file
+        got += n;
+        if (got == read.size()) {
+            // The buffer is full: the file grew since its size was looked
+            // at. It may go on up to the largest size and one byte more.
+            if (got > largest) {
+                setReason(reason, tooLargeReason(largest));
+                return false;
+            }
+            read.resize(std::min(2 * got, largest + 1));
+        }
+    }
+    read.truncate(got);
+    bytes = std::move(read);
+    return true;
+}
+
+bool readRegularFile(const QString &path, QByteArray &bytes, QString *reason) {
+    QFile f;
+    // Read straight into the buffer that keeps the bytes.
+    return openRegularFile(path, f, QIODevice::ReadOnly | QIODevice::Unbuffered, reason) &&
+           readAtMost(f, kLargestFile, bytes, reason);
 }
 
 } // namespace tv

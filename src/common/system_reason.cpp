@@ -23,6 +23,9 @@ QString frenchReason(int code) {
     case ENAMETOOLONG: return QString::fromUtf8("nom de fichier trop long");
     case ELOOP: return QString::fromUtf8("trop de liens symboliques");
     case EIO: return QString::fromUtf8("erreur d'entrée-sortie du disque");
+    // Opening a named pipe for writing without waiting fails so when no
+    // program reads it (a pipe put in a file's place after the look).
+    case ENXIO: return QString::fromUtf8("c'est un tube nommé sans lecteur, pas un fichier");
     default: return QString();
     }
 }

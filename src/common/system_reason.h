@@ -2,8 +2,8 @@
 // Why a file could not be read or written, as the player reads it: in
 // French for the common system errors (no space, too large, no such file,
 // access refused, read-only, is a folder, not a folder, name too long, too
-// many symbolic links, input/output error), in the system's own words for
-// the rest.
+// many symbolic links, input/output error, a named pipe without a reader),
+// in the system's own words for the rest.
 
 #include <QString>
 

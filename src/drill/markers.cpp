@@ -241,11 +241,8 @@ void MarkerLibrary::reread(int k, const Stamp &before) {
     File &file = files_[k];
     const qint64 readAtNs = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
     QByteArray bytes;
-    QFile f;
-    if (before.exists && openRegularFile(file.path, f, QIODevice::ReadOnly, nullptr)) {
-        bytes = f.readAll();
-        if (f.error() != QFileDevice::NoError) bytes.clear(); // unreadable: empty
-    }
+    // Unreadable or too large: empty.
+    if (before.exists && !readRegularFile(file.path, bytes, nullptr)) bytes.clear();
     // The stamp of what was read, taken again in case the file changed meanwhile.
     file.stamp = stampOf(file.path);
     file.settled = file.stamp == before && readAtNs - file.stamp.mtimeNs > kSettleNs;

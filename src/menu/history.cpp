@@ -2,11 +2,11 @@
 
 #include "common/cp1252.h"
 #include "common/linefile.h"
+#include "common/regular_file.h"
 #include "drill/end_of_list.h"
 #include "menu/catalogue.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QList>
 
 namespace tv {
@@ -73,7 +73,7 @@ QStringList historyLines(QByteArrayView histBytes, const QString &fichier, const
 
 bool lireHistorique(const QString &util, QByteArray &bytes, QString *error) {
     const QString path = historyPath(util);
-    if (!QFileInfo::exists(path)) {
+    if (isMissing(path)) {
         bytes.clear();
         return true;
     }

@@ -3,8 +3,8 @@
 #include "common/items.h"
 #include "common/linefile.h"
 #include "common/numbers.h"
+#include "common/regular_file.h"
 
-#include <QFileInfo>
 #include <algorithm>
 
 namespace tv {
@@ -37,9 +37,9 @@ Reglages Reglages::newUser() {
 
 bool readSettings(const QString &path, Reglages &r, QString *error) {
     // A missing file gives the new-user values; one that exists but cannot
-    // be read is an error.
+    // be read (a link loop among them) is an error.
     QStringList items;
-    if (QFileInfo::exists(path) && !readItems(path, items, error)) return false;
+    if (!isMissing(path) && !readItems(path, items, error)) return false;
     const Reglages d = Reglages::newUser();
     auto value = [&](int i, int16_t fallback, SettingRange range) -> int16_t {
         if (i >= items.size()) return fallback;

@@ -3,6 +3,7 @@
 #include "common/cp1252.h"
 #include "common/linefile.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 #include "common/system_reason.h"
 #include "reglages.h"
 
@@ -23,7 +24,7 @@ QStringList nomsUtilisateurs(const QStringList &lines) {
 
 bool lireUtilisateurs(const QString &path, QStringList &names, QString *error) {
     names.clear();
-    if (!QFileInfo::exists(path)) return true;
+    if (isMissing(path)) return true;
     QStringList lines;
     if (!readLines(path, lines, error)) return false;
     names = nomsUtilisateurs(lines);

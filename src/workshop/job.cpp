@@ -2,6 +2,7 @@
 
 #include "common/linefile.h"
 #include "common/paths.h"
+#include "common/regular_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,12 +17,13 @@ namespace {
 
 QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
 
-// A file to read: its path must be given, exist and not be a folder.
+// A file to read: its path must be given, exist and not be a folder. A
+// path that cannot be looked at for another reason (a link loop, a name
+// too long) is left to the reading, which tells why.
 std::optional<QString> checkInput(const QString &role, const QString &path) {
     if (path.isEmpty()) return QStringLiteral("%1 : aucun chemin").arg(role);
-    const QFileInfo info(path);
-    if (info.isDir()) return QStringLiteral("%1 : %2 est un dossier").arg(role, shown(path));
-    if (!info.exists()) return QStringLiteral("%1 introuvable : %2").arg(role, shown(path));
+    if (QFileInfo(path).isDir()) return QStringLiteral("%1 : %2 est un dossier").arg(role, shown(path));
+    if (tv::isMissing(path)) return QStringLiteral("%1 introuvable : %2").arg(role, shown(path));
     return std::nullopt;
 }
 

@@ -1,4 +1,5 @@
 #include "common/linefile.h"
+#include "common/regular_file.h"
 #include "drill/single_window.h"
 #include "menu/menu_window.h"
 #include "users/reglages.h"
@@ -25,11 +26,13 @@
 
 using namespace tv;
 
-// Every file the two programs read, with a named pipe or a device in its
-// place, reached the way the player reaches it. Opening a pipe for reading
-// would wait for a writer for ever, and /dev/zero never ends: nothing may
-// block and nothing may be read. The player is told which file and why, in
-// the place where that file's other errors are told; a decoration file
+// Every file the two programs read, with a named pipe, a device, a link to
+// itself or a file too large to hold in its place, reached the way the
+// player reaches it. Opening a pipe for reading would wait for a writer for
+// ever, /dev/zero never ends and a disk image put in a list's place would
+// not fit in memory: nothing may block, end the program or be read whole.
+// A link loop is no missing file. The player is told which file and why,
+// in the place where that file's other errors are told; a decoration file
 // (dictionary lists, hints, pictures, sound) counts as missing, silently.
 class TestNotAFile : public QObject {
     Q_OBJECT
@@ -54,14 +57,28 @@ class TestNotAFile : public QObject {
         QVERIFY(writeLines("reference.txt", {"AB"}));
     }
 
-    // Puts a named pipe or a link to the character device /dev/zero where
-    // the file `path` was.
+    // Puts a named pipe, a link to the character device /dev/zero, a link
+    // to itself or a file one byte larger than the largest file read (a
+    // sparse one: it takes no room on the disk) where the file `path` was.
     static void replace(const QString &path, const QString &kind) {
         QFile::remove(path);
-        if (kind == "pipe")
-            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        else
-            QVERIFY(QFile::link("/dev/zero", path));
+        const QByteArray native = QFile::encodeName(path);
+        if (kind == "pipe") QCOMPARE(mkfifo(native.constData(), 0600), 0);
+        if (kind == "device") QVERIFY(QFile::link("/dev/zero", path));
+        if (kind == "loop") QCOMPARE(symlink(QFile::encodeName(QFileInfo(path).fileName()).constData(), native.constData()), 0);
+        if (kind == "large") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(kLargestFile + 1));
+        }
+    }
+
+    // The reason the player reads for each kind of thing in a file's place.
+    static QString reasonFor(const QString &kind) {
+        if (kind == "pipe") return QString::fromUtf8("c'est un tube nommé, pas un fichier");
+        if (kind == "device") return QString::fromUtf8("c'est un périphérique, pas un fichier");
+        if (kind == "loop") return QString::fromUtf8("trop de liens symboliques");
+        return tooLargeReason();
     }
 
 private slots:
@@ -82,9 +99,10 @@ private slots:
         QTest::addColumn<QString>("place"); // the file replaced, as the messages name it
         QTest::addColumn<QString>("walk");  // how the player reaches it
         QTest::addColumn<QString>("where"); // where the player reads why
-        QTest::addColumn<QString>("kind");  // "pipe" or "device"
+        QTest::addColumn<QString>("kind");  // "pipe", "device", "loop" or "large"
         struct Row {
             const char *name, *place, *walk, *where;
+            bool large = true; // whether the walk reads the file, so that a large one is told
         };
         const Row rows[] = {
             {"users.dat", "users.dat", "start", "start-up window"},
@@ -93,7 +111,10 @@ private slots:
             {"hist.dat, the result of a drill", "anne/hist.dat", "drill", "message box"},
             {"a catalogue list", "listes/3lt.txt", "tout", "message box"},
             {"the personal list", "listes/perso.txt", "personal", "menu"},
-            {"a revision file", "anne/rev-3lt.txt", "tout", "message box"},
+            // The start of a drill only makes the revision file when it is
+            // missing; "Révision" reads it.
+            {"a revision file", "anne/rev-3lt.txt", "tout", "message box", false},
+            {"a revision file, drilled", "anne/rev-3lt.txt", "revision", "message box"},
             {"a dictionary list", "listes/ods5.txt", "drill", "nowhere"},
             {"the hint file", "infosouris.txt", "drill", "nowhere"},
             {"a marker picture", "images/ods5_28x28.bmp", "drill", "nowhere"},
@@ -101,9 +122,10 @@ private slots:
             {"the workshop's source", "source.txt", "workshop", "status line"},
             {"the workshop's reference list", "reference.txt", "workshop", "status line"},
         };
-        for (const char *kind : {"pipe", "device"})
+        for (const char *kind : {"pipe", "device", "loop", "large"})
             for (const Row &r : rows)
-                QTest::addRow("%s, %s", r.name, kind) << r.place << r.walk << r.where << QString(kind);
+                if (r.large || kind != QStringLiteral("large"))
+                    QTest::addRow("%s, %s", r.name, kind) << r.place << r.walk << r.where << QString(kind);
         // A file written whole is never put in a pipe's place either. (Not
         // tried with a device: should that guard ever fail, the test would
         // replace the machine's /dev/zero.)
@@ -117,9 +139,8 @@ private slots:
         QFETCH(QString, kind);
         prepareData();
         replace(place, kind);
-        const QString reason = place + " : " +
-                               (kind == "pipe" ? QString::fromUtf8("c'est un tube nommé, pas un fichier")
-                                               : QString::fromUtf8("c'est un périphérique, pas un fichier"));
+        const QString reason = place + " : " + reasonFor(kind);
+        const qint64 largeSize = kLargestFile + 1;
 
         Reglages reglages;
         Form3 menu(reglages);
@@ -134,8 +155,10 @@ private slots:
             workshop.findChild<QLineEdit *>("Text3")->setText("reference.txt");
             workshop.findChild<QPushButton *>("Command15")->click(); // "supp pluriels"
             told = workshop.findChild<QLabel *>("Label3")->text();
-            // Nothing was written in place of the pipe or the device.
-            QVERIFY(!QFileInfo(place).isFile());
+            // Nothing was written, in place of the pipe, the device or the
+            // link or as the destination.
+            if (kind != "large") QVERIFY(!QFileInfo(place).isFile());
+            QVERIFY(!QFile::exists("destination.txt") || place == "destination.txt");
         } else {
             start.show();
             told = start.message->text();
@@ -144,7 +167,7 @@ private slots:
                 start.Command1->click();
                 QVERIFY(menu.isVisible());
             }
-            if (walk == "group" || walk == "tout" || walk == "drill") {
+            if (walk == "group" || walk == "tout" || walk == "drill" || walk == "revision") {
                 menu.Command1->click(); // "BASES TECHNIQUES", row 1 "Mots 3L"
                 told = menu.Label13->text();
             }
@@ -155,6 +178,7 @@ private slots:
                 told = menu.Label13->text();
             }
             if (walk == "tout" || walk == "drill") menu.Command14[1]->click(); // "Tout"
+            if (walk == "revision") menu.Command22[1]->click();                // "Révision"
             if (walk == "drill") {
                 Form1 &w = menu.form1();
                 QVERIFY(w.isVisible());
@@ -169,6 +193,9 @@ private slots:
             }
         }
         if (where == "message box") told = g_errors.value(0);
+
+        // The large file was neither grown nor replaced.
+        if (kind == "large") QCOMPARE(QFileInfo(place).size(), largeSize);
 
         if (where == "nowhere") {
             // The drill ran to its end as if the file were missing.

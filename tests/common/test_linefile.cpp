@@ -1,6 +1,7 @@
 #include "common/cp1252.h"
 #include "common/items.h"
 #include "common/linefile.h"
+#include "common/regular_file.h"
 #include "common/system_reason.h"
 
 #include "support/file_size_limit.h"
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -180,6 +182,7 @@ private slots:
         QTest::newRow("name too long") << ENAMETOOLONG << "nom de fichier trop long";
         QTest::newRow("too many links") << ELOOP << "trop de liens symboliques";
         QTest::newRow("input/output error") << EIO << u"erreur d'entrée-sortie du disque"_qs;
+        QTest::newRow("a pipe without a reader") << ENXIO << u"c'est un tube nommé sans lecteur, pas un fichier"_qs;
         QTest::newRow("any other: the system's text") << EBUSY << QString::fromLocal8Bit(std::strerror(EBUSY));
     }
     void systemReasons() {
@@ -192,7 +195,8 @@ private slots:
     void fileErrorsGiveTheReason_data() {
         QTest::addColumn<QString>("operation");
         // "folder" is a folder, "plain" a file, "pipe" a named pipe, "device"
-        // a link to /dev/zero, "loop" a link to itself
+        // a link to /dev/zero, "loop" a link to itself, "large" a file one
+        // byte larger than the largest file read (sparse: no room taken)
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("reason");
         const QString missing = "fichier ou dossier introuvable";
@@ -218,6 +222,8 @@ private slots:
         QTest::newRow("rewrite a pipe") << "rewrite" << "pipe" << pipe;
         QTest::newRow("read a name too long") << "read" << longName << "nom de fichier trop long";
         QTest::newRow("read a link to itself") << "read" << "loop" << "trop de liens symboliques";
+        QTest::newRow("read a file too large") << "read" << "large" << tv::tooLargeReason();
+        QTest::newRow("append to a file too large") << "append" << "large" << tv::tooLargeReason();
     }
     void fileErrorsGiveTheReason() {
         QFETCH(QString, operation);
@@ -229,6 +235,9 @@ private slots:
         QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
         QVERIFY(QFile::link("/dev/zero", dir.filePath("device")));
         QVERIFY(QFile::link(dir.filePath("loop"), dir.filePath("loop")));
+        QFile large(dir.filePath("large"));
+        QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(tv::kLargestFile + 1));
+        large.close();
         const QString full = dir.filePath(path);
         QString error;
         QStringList lines;
@@ -240,6 +249,50 @@ private slots:
         QVERIFY(!done);
         QCOMPARE(error, full + " : " + reason);
         QVERIFY(!QFileInfo(dir.filePath("pipe")).isFile()); // still the pipe
+        QCOMPARE(QFileInfo(large).size(), tv::kLargestFile + 1);
+    }
+
+    // A file of the largest size is read whole; one byte more is refused
+    // before anything is read.
+    void largestFileIsReadWhole() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("liste.txt");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(tv::kLargestFile));
+        f.close();
+        QByteArray bytes;
+        QString error;
+        QVERIFY2(tv::readRawBytes(path, bytes, &error), qPrintable(error));
+        QCOMPARE(bytes.size(), tv::kLargestFile);
+    }
+
+    // A file may hold more than the size it gave when it was opened (it
+    // grew meanwhile; a file under /proc says 0): the reading stops one
+    // byte past the largest size all the same.
+    void readingStopsPastTheLargest_data() {
+        QTest::addColumn<qint64>("largest");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("more than the largest") << qint64(16) << false;
+        QTest::newRow("less than the largest") << (qint64(1) << 20) << true;
+    }
+    void readingStopsPastTheLargest() {
+        QFETCH(qint64, largest);
+        QFETCH(bool, read);
+        QFile f;
+        QString reason;
+        QVERIFY2(tv::openRegularFile("/proc/self/status", f, QIODevice::ReadOnly | QIODevice::Unbuffered, &reason),
+                 qPrintable(reason));
+        QCOMPARE(f.size(), 0);
+        QByteArray bytes = "kept";
+        QCOMPARE(tv::readAtMost(f, largest, bytes, &reason), read);
+        if (read) {
+            QVERIFY(bytes.startsWith("Name:"));
+            QVERIFY(f.atEnd());
+        } else {
+            QCOMPARE(reason, tv::tooLargeReason(largest));
+            QCOMPARE(bytes, QByteArray("kept"));
+            QVERIFY(::lseek(f.handle(), 0, SEEK_CUR) <= largest + 1); // what the system gave
+        }
     }
 
     void rewriteReplacesWholeFile() {

@@ -1,4 +1,5 @@
 #include "common/linefile.h"
+#include "common/regular_file.h"
 #include "users/user_lock.h"
 #include "users/users_file.h"
 
@@ -118,6 +119,31 @@ private slots:
         QString error;
         QVERIFY(!lireUtilisateurs(kUsersFile, got, &error));
         QVERIFY(error.contains("users.dat"));
+    }
+
+    // Only a users.dat that is not there at all (a link to nothing among
+    // them) is an empty list; one that is there but cannot be read is told.
+    void usersFileMissingOrNot_data() {
+        QTest::addColumn<QString>("place"); // what stands where users.dat should be
+        QTest::addColumn<QString>("error"); // empty: read as an empty list
+        QTest::newRow("a link to nothing") << "gone" << "";
+        QTest::newRow("a link to itself") << "loop" << "users.dat : trop de liens symboliques";
+        QTest::newRow("a file too large") << "large" << "users.dat : " + tooLargeReason();
+    }
+    void usersFileMissingOrNot() {
+        QFETCH(QString, place);
+        QFETCH(QString, error);
+        if (place == "gone") QVERIFY(QFile::link("nobody.dat", kUsersFile));
+        if (place == "loop") QVERIFY(QFile::link(kUsersFile, kUsersFile));
+        if (place == "large") {
+            QFile f(kUsersFile);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(kLargestFile + 1));
+        }
+        QStringList got{"stale"};
+        QString why;
+        QCOMPARE(lireUtilisateurs(kUsersFile, got, &why), error.isEmpty());
+        QCOMPARE(why, error);
+        if (error.isEmpty()) QVERIFY(got.isEmpty());
     }
 
     // The list after "LANCER": the entries of the box (the chosen name

@@ -14,6 +14,8 @@
 #include <map>
 #include <memory>
 
+#include <sys/stat.h>
+
 using workshop::Command;
 Q_DECLARE_METATYPE(workshop::Command)
 
@@ -31,14 +33,19 @@ QByteArray get(const QString &path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
 }
 
-// Every entry of the current folder and below with its bytes.
+// Every entry of the current folder and below with its bytes (a named
+// pipe is not opened: it would wait for a writer).
 std::map<QString, QByteArray> snapshot() {
     std::map<QString, QByteArray> all;
     QDirIterator it(".", QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString p = it.next();
-        all[p] = QFileInfo(p).isDir() ? QByteArray("<dir>") : get(p);
+        struct stat st;
+        if (::stat(QFile::encodeName(p).constData(), &st) == 0 && S_ISFIFO(st.st_mode))
+            all[p] = "<pipe>";
+        else
+            all[p] = QFileInfo(p).isDir() ? QByteArray("<dir>") : get(p);
     }
     return all;
 }
@@ -95,10 +102,23 @@ private slots:
             << filter << "src.txt" << "./ref.txt" << "ref.txt"
             << "Destination refusée : ./ref.txt est la liste de référence";
         QTest::newRow("source missing") << copy << "nope.txt" << "out.txt" << "" << "Source introuvable : nope.txt";
+        QTest::newRow("source a link to nothing") << copy << "gone.txt" << "out.txt" << "" << "Source introuvable : gone.txt";
+        // A path that leads nowhere for another reason is not missing: the
+        // reading tells why.
+        QTest::newRow("source a link to itself") << copy << "loop.txt" << "out.txt" << ""
+                                                 << "Lecture impossible : loop.txt : trop de liens symboliques";
+        const QString longName = QString(300, u'x') + ".txt";
+        QTest::newRow("source name too long") << copy << longName << "out.txt" << ""
+                                              << "Lecture impossible : " + longName + " : nom de fichier trop long";
+        QTest::newRow("source below a file") << copy << "abc/s.txt" << "out.txt" << ""
+                                             << "Lecture impossible : abc/s.txt : une partie du chemin n'est pas un dossier";
         QTest::newRow("source not given") << copy << "" << "out.txt" << "" << "Source : aucun chemin";
         QTest::newRow("source a folder") << copy << "dir" << "out.txt" << "" << "Source : dir est un dossier";
         QTest::newRow("reference missing") << filter << "src.txt" << "out.txt" << "nope.txt"
                                            << "Référence introuvable : nope.txt";
+        QTest::newRow("reference a link to itself")
+            << filter << "src.txt" << "out.txt" << "loop.txt"
+            << "Lecture impossible : loop.txt : trop de liens symboliques";
         QTest::newRow("reference not given") << filter << "src.txt" << "out.txt" << "" << "Référence : aucun chemin";
         QTest::newRow("destination not given") << copy << "src.txt" << "" << "" << "Destination : aucun chemin";
         QTest::newRow("destination a folder") << copy << "src.txt" << "dir" << ""
@@ -115,6 +135,8 @@ private slots:
         QFETCH(QString, reference);
         QFETCH(QString, status);
         std::filesystem::create_symlink("s.txt", "dir/s_a.txt");
+        std::filesystem::create_symlink("loop.txt", "loop.txt");
+        std::filesystem::create_symlink("none.txt", "gone.txt");
         put("dir/s.txt", "S\r\n");
         destination.replace("@", QDir::currentPath());
         status.replace("@", QDir::currentPath());
@@ -144,6 +166,39 @@ private slots:
         QVERIFY(!result.done);
         QVERIFY2(result.status.startsWith("Écriture impossible : "), qPrintable(result.status));
         QCOMPARE(snapshot(), before);
+    }
+
+    // A command that writes several parts looks at every one of them
+    // before it writes any: a named pipe in a later part's place (or a link
+    // to one) refuses the command, every part stays as it was, and the
+    // pipe stays a pipe.
+    void everyPartIsLookedAt_data() {
+        QTest::addColumn<Command>("command");
+        QTest::addColumn<QString>("part");  // the part replaced
+        QTest::addColumn<bool>("throughLink"); // by a link to a pipe rather than the pipe
+        QTest::newRow("the last of three parts a pipe") << Command::Diviser3 << "src_c.txt" << false;
+        QTest::newRow("the third of five parts a pipe") << Command::Diviser5 << "src_c.txt" << false;
+        QTest::newRow("the last of five parts a link to a pipe") << Command::Diviser5 << "src_e.txt" << true;
+    }
+    void everyPartIsLookedAt() {
+        QFETCH(Command, command);
+        QFETCH(QString, part);
+        QFETCH(bool, throughLink);
+        for (const QString &p : workshop::partNames("src.txt", workshop::partCount(command)))
+            put(p, "old " + p.toLatin1() + "\r\n");
+        const QString pipe = throughLink ? QStringLiteral("pipe") : part;
+        QFile::remove(part);
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        if (throughLink) std::filesystem::create_symlink("pipe", part.toStdString());
+        const auto before = snapshot();
+
+        const workshop::JobResult result = workshop::runJob(command, "src.txt", "", "");
+        QCOMPARE(result.status, QString::fromUtf8("Écriture impossible : %1 : c'est un tube nommé, pas un fichier").arg(part));
+        QVERIFY(!result.done);
+        QCOMPARE(snapshot(), before);
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(part).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
     }
 
     // A full disk (here: no file may grow past `room` bytes) met while the
