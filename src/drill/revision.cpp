@@ -5,7 +5,6 @@
 #include "common/regular_file.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSet>
 
 namespace tv {
@@ -14,7 +13,7 @@ namespace {
 // Reads the file's bytes; a missing file is an empty one.
 bool readRevision(const QString &path, QByteArray &bytes, QString *error) {
     bytes.clear();
-    if (!QFileInfo::exists(path)) return true;
+    if (isMissing(path)) return true;
     return readBytes(path, bytes, error);
 }
 

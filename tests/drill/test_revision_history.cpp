@@ -102,6 +102,13 @@ private slots:
         QVERIFY(!tv::absentrevision(dir.path(), "A;B", &ok, &error)); // a folder
         QVERIFY(!ok);
         QVERIFY(!error.isEmpty());
+        // A link to itself is no missing file: its reason is given.
+        const QString loop = dir.filePath("rev-loop.txt");
+        QVERIFY(QFile::link(loop, loop));
+        error.clear();
+        QVERIFY(!tv::absentrevision(loop, "A;B", &ok, &error));
+        QVERIFY(!ok);
+        QVERIFY2(error.endsWith(QString::fromUtf8("trop de liens symboliques")), qPrintable(error));
     }
 
     // Each line is written once, whatever the number of series or drills.
