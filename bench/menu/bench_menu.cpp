@@ -67,9 +67,15 @@ constexpr int kListLines = 232000;
 constexpr int kScaleLines[] = {10000, 100000, 1000000};
 constexpr int kHistLines = 100000;
 constexpr int kRepetitions = 7;
-// Each cold measure is one opening in a fresh process, so more of them.
-constexpr int kColdRepetitions = 9;
-// The targets: a measure's time over its baseline's, at most.
+// Each cold measure is a single opening in a fresh process, whose ratio to
+// its baseline varied from 0.65 to 1.57 on a loaded machine; the median
+// of 15 of them stayed within 0.86 to 1.21 (of 9: up to 1.27).
+constexpr int kColdRepetitions = 15;
+// The targets: a measure's median time over its baseline's, at most. On an
+// 8-core machine building in parallel, with and without four to six more
+// busy processes, the opening's ratio stayed within 1.04 to 1.06 warm and
+// 0.84 to 1.30 cold, the result columns' within 1.41 to 1.54; both still
+// catch their work done twice.
 constexpr double kOpenTarget = 1.5;
 constexpr double kMajTarget = 2.5;
 

@@ -55,11 +55,12 @@ public:
 
 inline const char *verdict(bool met) { return met ? "met" : "MISSED"; }
 
-// How far a ratio may climb from a smaller size to a size ten times larger.
-// A cost in n log n climbs by about 1.2 a step, a quadratic one by up to
-// 10; on this 8-core machine, loaded by a parallel build and by busy
-// loops, the medians of the measures that grow linearly climbed by at most
-// 1.25 (bench/README.md).
+// How far a ratio may climb from a smaller size to a larger one, ten or a
+// hundred times larger. A quadratic cost climbs by up to 10 a step. On an
+// 8-core machine building in parallel, with and without four more busy
+// processes, nine runs of each benchmark gave climbs of at most 1.22 (the
+// history's gathering, whose baseline leaves the processor's cache sooner
+// than it does) and 1.13 elsewhere.
 constexpr double kClimbBound = 2.0;
 
 // One size of a measure: the lines read, the medians of the measure and of
