@@ -9,7 +9,11 @@
 //                     ends; at 232,000 lines a list (target: at most 1.5x)
 //                     and at 10,000, 100,000 and 1,000,000 lines a list,
 //                     where the ratio must not climb with the size (the
-//                     opening grows with its files, no faster);
+//                     opening grows with its files, no faster); at
+//                     1,000,000 lines even the warm opening reads each list
+//                     into fresh memory pages (Qt reserves over 32 MB for
+//                     its bytes, which the C library maps afresh each time:
+//                     the counter fresh_pages shows it);
 //   open_group_cold   the first opening after the program's start: each
 //                     measure in a fresh process (this program run again
 //                     with --cold), which makes the menu, then times the one
@@ -74,8 +78,9 @@ constexpr int kColdRepetitions = 15;
 // The targets: a measure's median time over its baseline's, at most. On an
 // 8-core machine building in parallel, with and without four to six more
 // busy processes, the opening's ratio stayed within 1.04 to 1.06 warm and
-// 0.84 to 1.30 cold, the result columns' within 1.41 to 1.54; both still
-// catch their work done twice.
+// 0.84 to 1.30 cold, the result columns' within 1.41 to 1.54. Work done
+// twice still misses them (the opening warm, the result columns), and so
+// does a cold opening that keeps its eight lists in memory.
 constexpr double kOpenTarget = 1.5;
 constexpr double kMajTarget = 2.5;
 
