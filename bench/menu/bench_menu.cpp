@@ -78,7 +78,7 @@ constexpr int kColdRepetitions = 15;
 // The targets: a measure's median time over its baseline's, at most. On an
 // 8-core machine building in parallel, with and without four to six more
 // busy processes, the opening's ratio stayed within 1.04 to 1.06 warm and
-// 0.84 to 1.30 cold, the result columns' within 1.41 to 1.54. Work done
+// 0.84 to 1.30 cold, the result columns' within 1.41 to 1.63. Work done
 // twice still misses them (the opening warm, the result columns), and so
 // does a cold opening that keeps its eight lists in memory.
 constexpr double kOpenTarget = 1.5;

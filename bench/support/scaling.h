@@ -58,9 +58,10 @@ inline const char *verdict(bool met) { return met ? "met" : "MISSED"; }
 // How far a ratio may climb from a smaller size to a larger one, ten or a
 // hundred times larger. A quadratic cost climbs by up to 10 a step. On an
 // 8-core machine building in parallel, with and without four more busy
-// processes, nine runs of each benchmark gave climbs of at most 1.22 (the
+// processes, eight runs of each benchmark gave climbs of at most 1.22 (the
 // history's gathering, whose baseline leaves the processor's cache sooner
-// than it does) and 1.13 elsewhere.
+// than it does), 1.18 (the menu's cold opening, one fresh process a
+// measure) and 1.04 elsewhere.
 constexpr double kClimbBound = 2.0;
 
 // One size of a measure: the lines read, the medians of the measure and of
