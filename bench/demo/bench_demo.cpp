@@ -88,6 +88,10 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "wfrench could not be installed\n");
         return 1;
     }
+    std::printf("Timed (no target): read, the word list's bytes (the floor of any run); lexicon, folding, anagram\n"
+                "classes, verbs and conjugated forms; lists, every list file and part in memory; generator, the\n"
+                "whole program, the files written.\n");
+    std::fflush(stdout);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -190,6 +190,14 @@ int main(int argc, char **argv) {
     auto repeated = [](benchmark::internal::Benchmark *b) {
         b->UseManualTime()->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
     };
+    std::printf("Timed: a correction of 30 rows as the window does it (the markers' and hints' tables, then\n"
+                "corrigerserie), five dictionary lists and a %d-line hint file; \"first\": a new library that reads\n"
+                "the six files, \"next\": one that has read them. Counters: read_us the read of the six files'\n"
+                "bytes in the same iterations (the baseline), x_read the correction over it (target: at most 10);\n"
+                "bilan: 500k_us the compaction of 500,000 draws in the same iterations, per_draw_x the time per\n"
+                "draw at 1,000,000 over that at 500,000 (1.0 when linear, about 2.0 when quadratic).\n",
+                kHintLines);
+    std::fflush(stdout);
     repeated(benchmark::RegisterBenchmark("correction 30 rows, no dictionary files", correctionNoFiles, &large));
     repeated(benchmark::RegisterBenchmark("first correction (400,000-word lists just read)", correctionBesideTheRead,
                                           &large, true));

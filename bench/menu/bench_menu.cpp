@@ -1,28 +1,41 @@
-// The menu's speed targets, each beside its baseline in the same run:
+// The menu's speed targets, each measure beside its baseline, both timed in
+// the same iterations so that both see the same load of the machine:
 //
-//   open_group       opening group "6" whose eight lists hold 232,000 lines
-//                    each (Form3: counts, "Tot=", result columns), beside
-//   read_count       reading the same eight files and counting their line
-//                    ends (target: at most 1.5x); both also at 10,000,
-//                    100,000 and 1,000,000 lines a list, where the ratio
-//                    must stay within 2x of itself from the smallest size to
-//                    the largest (the opening grows with its files, no
-//                    faster);
-//   maj              the result columns of group "8" (eight split rows) from
-//                    a hist.dat of 100,000 lines, beside
-//   read_split_hist  reading hist.dat and splitting it into lines
-//                    (target: at most 2x);
-//   startup_tiravox  a tiravox process from its start until the start-up
-//                    window is painted, beside
-//   startup_minimal  a Qt Widgets program that shows one empty window
-//                    (printed for comparison, no target).
+//   open_group_warm   opening group "6" (Form3::ouvrirGroupe: the eight lists
+//                     read and their lines counted, "Tot=", the result
+//                     columns of a user with an empty history), again and
+//                     again in this process, beside
+//     read_count      reading the same eight files and counting their line
+//                     ends; at 232,000 lines a list (target: at most 1.5x)
+//                     and at 10,000, 100,000 and 1,000,000 lines a list,
+//                     where the ratio must not climb with the size (the
+//                     opening grows with its files, no faster); at
+//                     1,000,000 lines even the warm opening reads each list
+//                     into fresh memory pages (Qt reserves over 32 MB for
+//                     its bytes, which the C library maps afresh each time:
+//                     the counter fresh_pages shows it);
+//   open_group_cold   the first opening after the program's start: each
+//                     measure in a fresh process (this program run again
+//                     with --cold), which makes the menu, then times the one
+//                     opening: every buffer on fresh memory pages, the files
+//                     already in the system's cache; beside read_count timed
+//                     the same way, first thing in a fresh process; at the
+//                     same sizes and with the same targets;
+//   maj               the result columns of group "8" (eight split rows)
+//                     from a hist.dat of 100,000 lines, beside
+//     read_split_hist reading hist.dat and splitting it into lines
+//                     (target: at most 2.5x);
+//   startup           a tiravox process from its start until the start-up
+//                     window is painted, beside a Qt Widgets program that
+//                     shows one empty window (printed for comparison, no
+//                     target).
 //
-// Each figure is the median of 7 repetitions (only the medians are shown);
-// the "x_baseline" counter of a subject is its median over the median of
-// its baseline (1 on a baseline), and the last lines say whether each
-// target is met. The data are generated in a temporary data folder (the
-// current folder while the benchmarks run), the lists of each size in a
-// data folder of their own inside it.
+// Each figure is the median of several repetitions (only the medians are
+// shown); a ratio is the median of each repetition's own ratio. The last
+// lines say what each verdict compares and whether its target is met. The
+// data are generated in a temporary data folder (the current folder while
+// the benchmarks run), the lists of each size in a data folder of their own
+// inside it.
 
 #include "common/linefile.h"
 #include "menu/catalogue.h"
@@ -30,6 +43,7 @@
 #include "users/reglages.h"
 
 #include "support/scaling.h"
+#include "support/timing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,12 +53,16 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 
 using namespace tv;
+using bench::seconds;
 
 namespace {
 
@@ -53,6 +71,18 @@ constexpr int kListLines = 232000;
 constexpr int kScaleLines[] = {10000, 100000, 1000000};
 constexpr int kHistLines = 100000;
 constexpr int kRepetitions = 7;
+// Each cold measure is a single opening in a fresh process, whose ratio to
+// its baseline varied from 0.65 to 1.57 on a loaded machine; the median
+// of 15 of them stayed within 0.86 to 1.21 (of 9: up to 1.27).
+constexpr int kColdRepetitions = 15;
+// The targets: a measure's median time over its baseline's, at most. On an
+// 8-core machine building in parallel, with and without four to six more
+// busy processes, the opening's ratio stayed within 1.04 to 1.06 warm and
+// 0.84 to 1.30 cold, the result columns' within 1.41 to 1.63. Work done
+// twice still misses them (the opening warm, the result columns), and so
+// does a cold opening that keeps its eight lists in memory.
+constexpr double kOpenTarget = 1.5;
+constexpr double kMajTarget = 2.5;
 
 const char kLetters[] = "EEEEEEEEEEEEEEESSSSSSSSAAAAAAAAIIIIIIIIRRRRRRRNNNNNNNTTTTTTTOOOOOOLLLLLUUUUUU"
                         "CCCDDDMMMPPGGBBFFHHVVJQKWXYZ";
@@ -104,6 +134,14 @@ bool writeFile(const QString &path, const QByteArray &bytes) {
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// The pages this process has touched for the first time since it started
+// (minor page faults).
+long freshPages() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 QString g_folder;       // the data folder
 QString g_probeFolder;  // where the two start-up programs are
 Reglages g_reglages = Reglages::newUser();
@@ -125,6 +163,13 @@ void makeGroupFolder(int lines) {
         writeFile(folder + "/listes/" + l.fichier.toString(), listOf(lines, seed++));
 }
 
+// The menu as tiravox makes it, for paul, in the current folder.
+void makeMenu() {
+    g_menu = std::make_unique<Form3>(g_reglages);
+    g_menu->util = "paul";
+    g_menu->Form_Load();
+}
+
 void makeDataFolder() {
     QDir().mkpath("listes");
     QDir().mkpath("anne");
@@ -135,144 +180,248 @@ void makeDataFolder() {
     writeFile("paul/hist.dat", {});
     makeGroupFolder(kListLines);
     for (int lines : kScaleLines) makeGroupFolder(lines);
-    g_menu = std::make_unique<Form3>(g_reglages);
-    g_menu->util = "paul";
-    g_menu->Form_Load();
+    makeMenu();
 }
 
 // ---- group opening -----------------------------------------------------------
 
-void read_count(benchmark::State &state) {
-    QDir::setCurrent(groupFolder(int(state.range(0))));
-    for (auto _ : state) {
-        qint64 lines = 0;
-        for (const LigneCatalogue &l : groupeCatalogue(u"6")->lignes) {
-            QFile f("listes/" + l.fichier.toString());
-            if (!f.open(QIODevice::ReadOnly)) state.SkipWithError("cannot read a list");
-            const QByteArray bytes = f.readAll();
-            lines += std::count(bytes.begin(), bytes.end(), '\n');
-        }
-        benchmark::DoNotOptimize(lines);
+// The baseline: the eight lists of group "6" in the current folder read
+// and their line ends counted. False when a list cannot be read.
+bool readCount() {
+    qint64 lines = 0;
+    for (const LigneCatalogue &l : groupeCatalogue(u"6")->lignes) {
+        QFile f("listes/" + l.fichier.toString());
+        if (!f.open(QIODevice::ReadOnly)) return false;
+        const QByteArray bytes = f.readAll();
+        lines += std::count(bytes.begin(), bytes.end(), '\n');
     }
+    benchmark::DoNotOptimize(lines);
+    return true;
+}
+
+// Opens group "6" in the current folder; false when its total is not that
+// of eight lists of `lines` lines.
+bool openGroup(int lines) {
+    g_menu->util = "paul";
+    g_menu->ouvrirGroupe(*groupeCatalogue(u"6"));
+    return g_menu->Label12->text() == QStringLiteral("Tot=%1").arg(8LL * lines);
+}
+
+// Each iteration times the baseline, then the opening; both in this
+// process, again and again.
+void open_group_warm(benchmark::State &state) {
+    const int lines = int(state.range(0));
+    QDir::setCurrent(groupFolder(lines));
+    double reads = 0, opens = 0;
+    long pages = 0;
+    bool right = true;
+    for (auto _ : state) {
+        bool read = false;
+        reads += seconds([&] { read = readCount(); });
+        const long before = freshPages();
+        const double t = seconds([&] { right = openGroup(lines); });
+        pages += freshPages() - before;
+        state.SetIterationTime(t);
+        opens += t;
+        if (!read || !right) {
+            state.SkipWithError(read ? "wrong total" : "cannot read a list");
+            break;
+        }
+    }
+    state.counters["read_count_ms"] = bench::perIteration(reads * 1e3);
+    state.counters["x_read"] = reads > 0 ? opens / reads : 0;
+    state.counters["fresh_pages"] = bench::perIteration(double(pages));
     QDir::setCurrent(g_folder);
 }
 
-void open_group(benchmark::State &state) {
+// In a fresh process started in a group's data folder: the menu made, then
+// one opening of the group ("open") or one read of its lists ("read"),
+// timed. Prints the milliseconds and the pages touched for the first time.
+int coldChild(const QString &what, int lines) {
+    makeMenu();
+    bool done = false;
+    const long before = freshPages();
+    double t = 0;
+    if (what == QLatin1String("open")) t = seconds([&] { done = openGroup(lines); });
+    else if (what == QLatin1String("read")) t = seconds([&] { done = readCount(); });
+    const long pages = freshPages() - before;
+    if (!done) return 1;
+    std::printf("%.6f %ld\n", t * 1e3, pages);
+    return 0;
+}
+
+struct ColdMeasure {
+    double ms = -1;
+    double pages = 0;
+};
+
+// This program run again in the data folder of `lines`-line lists, to time
+// `what` first thing in a fresh process; ms -1 when it failed.
+ColdMeasure runColdChild(const char *what, int lines) {
+    QProcess p;
+    p.setWorkingDirectory(groupFolder(lines));
+    p.start(QCoreApplication::applicationFilePath(), {"--cold", what, QString::number(lines)});
+    if (!p.waitForFinished(600000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        std::fprintf(stderr, "bench_menu --cold %s %d failed:\n%s\n", what, lines, p.readAllStandardError().constData());
+        return {};
+    }
+    const QList<QByteArray> figures = p.readAllStandardOutput().trimmed().split(' ');
+    if (figures.size() != 2) return {};
+    return {figures[0].toDouble(), figures[1].toDouble()};
+}
+
+// Each iteration: the baseline in a fresh process, then the opening in
+// another.
+void open_group_cold(benchmark::State &state) {
     const int lines = int(state.range(0));
-    QDir::setCurrent(groupFolder(lines));
-    const GroupeCatalogue &g = *groupeCatalogue(u"6");
-    g_menu->util = "paul";
-    for (auto _ : state) g_menu->ouvrirGroupe(g);
-    if (g_menu->Label12->text() != QStringLiteral("Tot=%1").arg(8LL * lines))
-        state.SkipWithError("wrong total");
-    QDir::setCurrent(g_folder);
+    double reads = 0, opens = 0, pages = 0;
+    for (auto _ : state) {
+        const ColdMeasure read = runColdChild("read", lines);
+        const ColdMeasure open = runColdChild("open", lines);
+        if (read.ms < 0 || open.ms < 0) {
+            state.SkipWithError("a fresh process failed");
+            break;
+        }
+        state.SetIterationTime(open.ms / 1e3);
+        reads += read.ms;
+        opens += open.ms;
+        pages += open.pages;
+    }
+    state.counters["read_count_ms"] = bench::perIteration(reads);
+    state.counters["x_read"] = reads > 0 ? opens / reads : 0;
+    state.counters["fresh_pages"] = bench::perIteration(pages);
 }
 
 // ---- result columns ------------------------------------------------------------
 
-void read_split_hist(benchmark::State &state) {
-    for (auto _ : state) {
-        QByteArray bytes;
-        readBytes("anne/hist.dat", bytes);
-        const QStringList lines = splitLines(bytes);
-        benchmark::DoNotOptimize(lines.size());
-    }
+// The baseline: hist.dat read and split into lines.
+void readSplitHist() {
+    QByteArray bytes;
+    readBytes("anne/hist.dat", bytes);
+    const QStringList lines = splitLines(bytes);
+    benchmark::DoNotOptimize(lines.size());
 }
 
+// Each iteration times the baseline, then the result columns.
 void maj(benchmark::State &state) {
     // Group "8", every row split; the group's own opening is not measured.
     for (const LigneCatalogue &l : groupeCatalogue(u"8")->lignes) QFile::remove("listes/" + l.fichier.toString());
     g_menu->util = "anne";
     g_menu->ouvrirGroupe(*groupeCatalogue(u"8"));
-    for (auto _ : state) g_menu->maj();
+    double reads = 0, majs = 0;
+    for (auto _ : state) {
+        reads += seconds(readSplitHist);
+        const double t = seconds([] { g_menu->maj(); });
+        state.SetIterationTime(t);
+        majs += t;
+    }
     if (g_menu->Label6[0]->text().isEmpty()) state.SkipWithError("no result shown");
+    state.counters["read_split_hist_ms"] = bench::perIteration(reads * 1e3);
+    state.counters["x_read"] = reads > 0 ? majs / reads : 0;
 }
 
 // ---- start-up --------------------------------------------------------------------
 
-void runProbe(benchmark::State &state, const char *program) {
-    const QString path = g_probeFolder + "/" + program;
+// The seconds of one run of a start-up program; -1 when it failed.
+double runProbe(const char *program) {
+    QProcess p;
+    p.setWorkingDirectory(g_folder);
+    const double t = seconds([&] {
+        p.start(g_probeFolder + "/" + program, {});
+        p.waitForFinished(60000);
+    });
+    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 ? t : -1;
+}
+
+// Each iteration times the empty window's program, then tiravox's start-up.
+void startup(benchmark::State &state) {
+    double minimal = 0, tiravox = 0;
     for (auto _ : state) {
-        QProcess p;
-        p.setWorkingDirectory(g_folder);
-        p.start(path, {});
-        if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-            state.SkipWithError("the start-up program failed");
+        const double m = runProbe("startup_probe_minimal");
+        const double t = runProbe("startup_probe_tiravox");
+        if (m < 0 || t < 0) {
+            state.SkipWithError("a start-up program failed");
             break;
         }
+        state.SetIterationTime(t);
+        minimal += m;
+        tiravox += t;
     }
+    state.counters["minimal_ms"] = bench::perIteration(minimal * 1e3);
+    state.counters["x_minimal"] = minimal > 0 ? tiravox / minimal : 0;
 }
-void startup_minimal(benchmark::State &state) { runProbe(state, "startup_probe_minimal"); }
-void startup_tiravox(benchmark::State &state) { runProbe(state, "startup_probe_tiravox"); }
 
 // ---- figures beside their baselines ---------------------------------------------
 
-struct Pair {
-    std::string subject, baseline;
-    double target; // 0: no target
-};
-const Pair kPairs[] = {{"open_group/232000", "read_count/232000", 1.5},
-                       {"maj", "read_split_hist", 2.0},
-                       {"startup_tiravox", "startup_minimal", 0.0}};
-
 std::string sized(const char *name, int lines) { return std::string(name) + "/" + std::to_string(lines); }
 
-// Adds to each subject's rows its ratio to the median of its baseline (the
-// baseline runs first), and prints the verdicts at the end.
-class RatioReporter : public bench::MedianReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override {
-        std::vector<Run> shown;
-        for (Run r : runs) {
-            std::string name = r.run_name.function_name;
-            if (!r.run_name.args.empty()) name += "/" + r.run_name.args;
-            r.counters["x_baseline"] = 1.0;
-            for (const Pair &p : pairs())
-                if (p.subject == name && time(p.baseline) > 0)
-                    r.counters["x_baseline"] = r.GetAdjustedRealTime() / time(p.baseline);
-            shown.push_back(r);
-        }
-        MedianReporter::ReportRuns(shown);
+// One line: a measure's median beside its baseline's, the median of their
+// ratio and, with a target, whether it is met; then what each one times.
+// False when the target is missed.
+bool printPair(const bench::MedianReporter &r, const std::string &key, const char *baselineCounter,
+               const char *ratioCounter, double target, const char *measured, const char *baseline) {
+    const double ms = r.time(key), baselineMs = r.counter(key, baselineCounter), ratio = r.counter(key, ratioCounter);
+    std::printf("%-24s", key.c_str());
+    if (ms < 0 || ratio <= 0) {
+        std::printf(" not measured%s\n", target > 0 ? " (MISSED)" : "");
+        return target <= 0;
     }
-    void Finalize() override {
-        MedianReporter::Finalize();
-        for (const Pair &p : pairs()) {
-            if (time(p.subject) < 0 || time(p.baseline) < 0) continue;
-            const double ratio = time(p.subject) / time(p.baseline);
-            std::printf("%-18s %9.2f ms beside %-18s %9.2f ms: %.2fx", p.subject.c_str(), time(p.subject),
-                        p.baseline.c_str(), time(p.baseline), ratio);
-            if (p.target > 0) std::printf("  target <= %.1fx: %s", p.target, ratio <= p.target ? "met" : "MISSED");
-            std::printf("\n");
-        }
-        std::vector<bench::ScalePoint> points;
-        for (int lines : kScaleLines)
-            points.push_back({lines, time(sized("open_group", lines)), time(sized("read_count", lines))});
-        bench::printScaling("open_group (eight lists of the size given)", "read_count of the same files", points);
-    }
+    std::printf(" %9.2f ms beside %9.2f ms: %.2fx", ms, baselineMs, ratio);
+    if (target > 0) std::printf("  target <= %.1fx: %s", target, bench::verdict(ratio <= target));
+    std::printf("\n    timed:    %s\n    baseline: %s\n", measured, baseline);
+    return target <= 0 || ratio <= target;
+}
 
-private:
-    // The fixed pairs, then the group opening at each size beside its read.
-    static std::vector<Pair> pairs() {
-        std::vector<Pair> all(std::begin(kPairs), std::end(kPairs));
-        for (int lines : kScaleLines) all.push_back({sized("open_group", lines), sized("read_count", lines), 0.0});
-        return all;
+void printVerdicts(const bench::MedianReporter &r) {
+    std::printf("\nEach measure's median beside its baseline's median, and the median over the repetitions of\n"
+                "each one's ratio (measure and baseline timed in the same iterations):\n");
+    printPair(r, sized("open_group_warm", kListLines), "read_count_ms", "x_read", kOpenTarget,
+              "Form3::ouvrirGroupe of group \"6\", eight lists of 232,000 lines, repeated in one process (warm)",
+              "read_count: the same eight files read (QFile::readAll) and their line ends counted, same process");
+    printPair(r, sized("open_group_cold", kListLines), "read_count_ms", "x_read", kOpenTarget,
+              "the first Form3::ouvrirGroupe of group \"6\" (eight lists of 232,000 lines) in a fresh process whose\n"
+              "              menu is made (cold: fresh memory pages; the files in the system's cache)",
+              "read_count timed first thing in another fresh process, its menu made the same way");
+    printPair(r, "maj", "read_split_hist_ms", "x_read", kMajTarget,
+              "Form3::maj, the result columns of group \"8\" (eight split rows) from a 100,000-line hist.dat",
+              "read_split_hist: the same hist.dat read (tv::readBytes) and split into lines (tv::splitLines)");
+    printPair(r, "startup", "minimal_ms", "x_minimal", 0,
+              "a tiravox process (startup_probe_tiravox) from its start until the start-up window is painted",
+              "startup_probe_minimal: a Qt Widgets program that shows one empty window (no target)");
+    for (const char *kind : {"open_group_warm", "open_group_cold"}) {
+        std::vector<bench::ScalePoint> points;
+        for (int lines : kScaleLines) {
+            const std::string key = sized(kind, lines);
+            points.push_back({lines, r.time(key), r.counter(key, "read_count_ms"), r.counter(key, "x_read")});
+        }
+        const bool cold = kind == std::string("open_group_cold");
+        std::printf("\n");
+        bench::printScaling(cold ? "open_group_cold: the first opening of group \"6\" in a fresh process, eight lists "
+                                   "of the size given"
+                                 : "open_group_warm: opening group \"6\" again and again in one process, eight lists "
+                                   "of the size given",
+                            cold ? "read_count of the same files first thing in a fresh process"
+                                 : "read_count of the same files in the same iterations",
+                            points);
     }
-};
+}
 
 } // namespace
 
-BENCHMARK(read_count)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)
-    ->Arg(kListLines)->Arg(kScaleLines[0])->Arg(kScaleLines[1])->Arg(kScaleLines[2]);
-BENCHMARK(open_group)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)
-    ->Arg(kListLines)->Arg(kScaleLines[0])->Arg(kScaleLines[1])->Arg(kScaleLines[2]);
-BENCHMARK(read_split_hist)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(maj)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(startup_minimal)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->Iterations(5);
-BENCHMARK(startup_tiravox)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true)->Iterations(5);
+BENCHMARK(open_group_warm)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true)->Arg(kListLines)->Arg(kScaleLines[0])->Arg(kScaleLines[1])->Arg(kScaleLines[2]);
+BENCHMARK(open_group_cold)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(kColdRepetitions)
+    ->Iterations(1)->ReportAggregatesOnly(true)->Arg(kListLines)->Arg(kScaleLines[0])->Arg(kScaleLines[1])
+    ->Arg(kScaleLines[2]);
+BENCHMARK(maj)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(startup)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->Iterations(5)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == QLatin1String("--cold")) return coldChild(args[2], args[3].toInt());
     g_probeFolder = QCoreApplication::applicationDirPath();
     QTemporaryDir dir;
     g_folder = dir.path();
@@ -281,10 +430,15 @@ int main(int argc, char **argv) {
                 kScaleLines[0], kScaleLines[1], kScaleLines[2], kHistLines);
     makeDataFolder();
 
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    if (!bench::initializeWithTabularCounters(argc, argv)) return 1;
+    std::printf("Counters: read_count_ms, read_split_hist_ms, minimal_ms: the baseline's time beside the measure;\n"
+                "x_read, x_minimal: the measure's time over its baseline's; fresh_pages: the memory pages the\n"
+                "opening touched for the first time in its process (minor page faults).\n");
+    std::fflush(stdout);
+    bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    printVerdicts(reporter);
     g_menu.reset();
     return 0;
 }

@@ -5,8 +5,10 @@
 // is the gathering's time over the reading's (target: at most 2). A second
 // measure adds what the player waits for on a click: the lines written into
 // a fresh history window. Both are taken at 10,000, 100,000 and 1,000,000
-// lines of hist.dat, and the click's ratio to the reading must stay within
-// 2x of itself from the smallest size to the largest.
+// lines of hist.dat, and neither ratio to the reading may climb from a
+// smaller file to a larger one (a cost that grows faster than the file);
+// a ratio that falls as the file grows (the window's fixed cost fading in
+// a longer history) is no fault.
 
 #include "common/linefile.h"
 #include "drill/end_of_list.h"
@@ -160,13 +162,21 @@ int main(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::printf("\n");
-    for (const char *name : {"BM_GatherRowOfSplitList", "BM_ClickOpensWindow"}) {
+    const std::pair<const char *, const char *> measures[] = {
+        {"BM_GatherRowOfSplitList", "BM_GatherRowOfSplitList: gatherHistory, the row's lines and its parts' found "
+                                    "in hist.dat (warm, again and again)"},
+        {"BM_ClickOpensWindow", "BM_ClickOpensWindow: a click on the row's score until a fresh history window "
+                                "has painted its text\n  (montrerHistorique, layout and paint; the window's closing "
+                                "not timed)"}};
+    for (const auto &[name, what] : measures) {
         std::vector<bench::ScalePoint> points;
         for (int lines : kSizes) {
             const std::string key = std::string(name) + "/" + std::to_string(lines);
-            points.push_back({lines, reporter.time(key), reporter.counter(key, "baseline_ms")});
+            points.push_back({lines, reporter.time(key), reporter.counter(key, "baseline_ms"),
+                              reporter.counter(key, "ratio")});
         }
-        bench::printScaling(name, "reading and splitting the same hist.dat", points);
+        bench::printScaling(what, "reading and splitting the same hist.dat (tv::readBytes + tv::splitLines) in the "
+                                  "same iterations", points);
     }
     return 0;
 }

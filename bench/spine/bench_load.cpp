@@ -15,9 +15,14 @@
 //   read_ms   the baseline, per iteration
 //   x_read    the load's time over the baseline's (target: at most 2 for
 //             the three large lists)
+//   fixed_ms  for the three whole lists below: the 30-line list loaded
+//             into a window of its own in the same iterations (the part of
+//             commencer that does not depend on the list's length)
+//   x_read_beyond_fixed  the load less that part, over the baseline
 // The start of a whole list ("Tout") at 10,000, 100,000 and 1,000,000 lines
-// must grow with the file: its x_read stays within 2x of itself from the
-// smallest list to the largest (printed at the end).
+// must grow with the file, no faster: its x_read must not climb from a
+// smaller list to a larger one (printed at the end; a ratio that falls as
+// the list grows, the window's fixed work fading, is no fault).
 //
 // The peak memory of the 1,000,000-line load is measured in child processes
 // (this program run again with --peak), so that nothing else in this run
@@ -134,20 +139,36 @@ void load(W &w, const QString &fichier) {
 }
 
 // Each iteration reads and splits the list (the baseline), then loads it
-// into the window.
+// into the window. With `fixedWindow`, each iteration also loads the tiny
+// list `fixedFichier` into that window of its own between the two: the part
+// of commencer that does not depend on the list's length, taken in the same
+// iterations, so that what the load costs beyond it is judged beside the
+// same baseline.
 template <class W>
-void loadBesideRead(benchmark::State &state, W *window, const QString &fichier) {
+void loadBeside(benchmark::State &state, W *window, const QString &fichier, W *fixedWindow,
+                const QString &fixedFichier) {
     baselineRead(dataPath(fichier));
     load(*window, fichier);
-    double reads = 0, loads = 0;
+    if (fixedWindow) load(*fixedWindow, fixedFichier);
+    double reads = 0, loads = 0, fixed = 0;
     for (auto _ : state) {
         reads += seconds([&] { baselineRead(dataPath(fichier)); });
+        if (fixedWindow) fixed += seconds([&] { load(*fixedWindow, fixedFichier); });
         const double t = seconds([&] { load(*window, fichier); });
         state.SetIterationTime(t);
         loads += t;
     }
     state.counters["read_ms"] = bench::perIteration(reads * 1e3);
     state.counters["x_read"] = reads > 0 ? loads / reads : 0;
+    if (fixedWindow) {
+        state.counters["fixed_ms"] = bench::perIteration(fixed * 1e3);
+        state.counters["x_read_beyond_fixed"] = reads > 0 ? (loads - fixed) / reads : 0;
+    }
+}
+
+template <class W>
+void loadBesideRead(benchmark::State &state, W *window, const QString &fichier) {
+    loadBeside<W>(state, window, fichier, nullptr, {});
 }
 
 // ---- the data folder -------------------------------------------------------
@@ -217,7 +238,12 @@ int main(int argc, char **argv) {
                 QFile(dataPath(f15k)).size(), QFile(dataPath(f10k)).size(), QFile(dataPath(f1m)).size());
     std::printf("       10,000 lines (%lld bytes), 100,000 lines (%lld bytes)\n", QFile(dataPath(f10kSingle)).size(),
                 QFile(dataPath(f100k)).size());
-    std::printf("Baseline: tv::readBytes + tv::splitLines of the same file (bytes read and decoded into lines).\n");
+    std::printf("Timed: Form1::commencer or Multi::commencer on the list (read, pool made, first series shown),\n"
+                "warm: again and again on one window, the last load's pool given back inside the time.\n"
+                "Baseline (read_ms): tv::readBytes + tv::splitLines of the same file (bytes read and decoded into\n"
+                "lines), in the same iterations; x_read: the load's time over the baseline's; fixed_ms: the\n"
+                "30-line list loaded into a window of its own in the same iterations, x_read_beyond_fixed: the\n"
+                "load less fixed_ms over the baseline.\n");
     std::fflush(stdout);
 
     Reglages reglages = Reglages::newUser();
@@ -226,6 +252,7 @@ int main(int argc, char **argv) {
     host.title = "Liste de mesure";
     Form1 form1(reglages, host);
     Multi multi(reglages, host);
+    Form1 form1Fixed(reglages, host); // loads only the 30-line list
 
     if (profile) {
         const int runs = args.size() > 3 ? args[3].toInt() : 20;
@@ -245,9 +272,12 @@ int main(int argc, char **argv) {
     };
     repeated(benchmark::RegisterBenchmark("Form1 commencer, 15,000 lines", loadBesideRead<Form1>, &form1, f15k));
     repeated(benchmark::RegisterBenchmark("Multi commencer, 10,000 x 5 lines", loadBesideRead<Multi>, &multi, f10k));
-    repeated(benchmark::RegisterBenchmark("Form1 commencer, 1,000,000 lines", loadBesideRead<Form1>, &form1, f1m));
-    repeated(benchmark::RegisterBenchmark("Form1 commencer, 10,000 lines", loadBesideRead<Form1>, &form1, f10kSingle));
-    repeated(benchmark::RegisterBenchmark("Form1 commencer, 100,000 lines", loadBesideRead<Form1>, &form1, f100k));
+    repeated(benchmark::RegisterBenchmark("Form1 commencer, 1,000,000 lines", loadBeside<Form1>, &form1, f1m,
+                                          &form1Fixed, f30));
+    repeated(benchmark::RegisterBenchmark("Form1 commencer, 10,000 lines", loadBeside<Form1>, &form1, f10kSingle,
+                                          &form1Fixed, f30));
+    repeated(benchmark::RegisterBenchmark("Form1 commencer, 100,000 lines", loadBeside<Form1>, &form1, f100k,
+                                          &form1Fixed, f30));
     // What commencer costs whatever the list's length: the window's own work.
     repeated(benchmark::RegisterBenchmark("Form1 commencer, 30 lines (fixed part)", loadBesideRead<Form1>, &form1, f30));
     repeated(benchmark::RegisterBenchmark("Multi commencer, 10 x 5 lines (fixed part)", loadBesideRead<Multi>, &multi, f10));
@@ -255,22 +285,26 @@ int main(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::printf("\n");
-    std::vector<bench::ScalePoint> points;
-    for (const auto &[lines, name] : {std::pair{10000L, "Form1 commencer, 10,000 lines"},
-                                      std::pair{100000L, "Form1 commencer, 100,000 lines"},
-                                      std::pair{1000000L, "Form1 commencer, 1,000,000 lines"}})
-        points.push_back({lines, reporter.time(name), reporter.counter(name, "read_ms")});
-    bench::printScaling("Form1 commencer of a whole list (\"Tout\")", "tv::readBytes + tv::splitLines of the same file",
-                        points);
+    const std::pair<long, const char *> wholeLists[] = {{10000L, "Form1 commencer, 10,000 lines"},
+                                                        {100000L, "Form1 commencer, 100,000 lines"},
+                                                        {1000000L, "Form1 commencer, 1,000,000 lines"}};
+    std::vector<bench::ScalePoint> points, beyondFixed;
+    for (const auto &[lines, name] : wholeLists) {
+        const double ms = reporter.time(name), readMs = reporter.counter(name, "read_ms");
+        const double fixedMs = reporter.counter(name, "fixed_ms");
+        points.push_back({lines, ms, readMs, reporter.counter(name, "x_read")});
+        beyondFixed.push_back(
+            {lines, ms >= 0 && fixedMs >= 0 ? ms - fixedMs : -1, readMs, reporter.counter(name, "x_read_beyond_fixed")});
+    }
+    bench::printScaling("Form1 commencer of a whole list (\"Tout\": the list read, its pool made, the first series "
+                        "shown),\n  warm, again and again in one window",
+                        "tv::readBytes + tv::splitLines of the same file in the same iterations", points);
     // The same without the window's fixed work, which weighs most on the
     // smallest list: what is left is what grows with the file.
-    const double fixedMs = reporter.time("Form1 commencer, 30 lines (fixed part)");
-    if (fixedMs >= 0) {
-        for (bench::ScalePoint &p : points)
-            if (p.ms >= 0) p.ms -= fixedMs;
-        bench::printScaling("Form1 commencer beyond its fixed part (the 30-line list)",
-                            "tv::readBytes + tv::splitLines of the same file", points);
-    }
+    std::printf("\n");
+    bench::printScaling("Form1 commencer of a whole list less commencer of the 30-line list in another window "
+                        "(its fixed part),\n  both in the same iterations",
+                        "tv::readBytes + tv::splitLines of the same file in the same iterations", beyondFixed);
 
     const QString self = QCoreApplication::applicationFilePath();
     const QList<long> r = runPeakChild(self, "read", f1m);

@@ -361,6 +361,13 @@ int main(int argc, char *argv[]) {
         std::printf("  %-22s %-13s %7zu lines  %-10s %s\n", c.name, qPrintable(c.source),
                     workshop::splitLines(contents(c.source)).size(), qPrintable(c.reference), c.toolName);
     }
+    std::printf("Timed: the whole click of each command (paths checked, files read, command, outputs replaced\n"
+                "atomically). Counters, in the same iterations: work_ms the command alone on lines in memory;\n"
+                "cat_ms `cat source > file`; copy_ms the source read and written back atomically; tool_ms the same\n"
+                "job by a standard tool; x_cat, x_copy, x_tool the click over each (targets: x_copy at most 3,\n"
+                "x_tool below 1). Growing reference: quarter_ms, half_ms the click against a quarter and a half of\n"
+                "the reference (the time is the whole's). supp pluriels per reference byte: empty_ms with an empty\n"
+                "reference, ns_per_ref_byte the rest per reference byte (steady when linear).\n");
     std::fflush(stdout);
 
     for (const Case &c : cases) {
