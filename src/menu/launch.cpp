@@ -34,8 +34,6 @@ QString refusNomDeListe(const QString &name) {
     return QString();
 }
 
-bool nomDeListeAccepte(const QString &name) { return refusNomDeListe(name).isEmpty(); }
-
 DecisionDepart deciderDepart(const DemandeDepart &d, const Reglages &reglages, const Compteur &compter) {
     DecisionDepart out;
     out.nombase = d.titre;

@@ -56,7 +56,6 @@ int tailleEchantillon(Echantillon e, const Reglages &reglages);
 // that its revision file's name ("rev-" and the name) is one too. The
 // personal list's "OK" and its start buttons both ask this.
 QString refusNomDeListe(const QString &name);
-bool nomDeListeAccepte(const QString &name);
 
 // The message shown when a sample would take the whole list or more.
 QString messageEchantillonTropGrand();

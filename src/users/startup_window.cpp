@@ -16,6 +16,7 @@ namespace {
 constexpr std::uint32_t kWindow = 0xC0E0FF;
 constexpr std::uint32_t kMessage = 0x000080; // dark red
 constexpr int kClientHeight = 2505;
+constexpr int kMessageHeight = 480; // two lines at least
 QString u8(const char *s) { return QString::fromUtf8(s); }
 } // namespace
 
@@ -73,7 +74,7 @@ Form2::Form2(Form3 &menu, QWidget *parent) : FormBase(parent), menu_(menu) {
     message->setTextFormat(Qt::PlainText);
     message->setWordWrap(true);
     message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeTw(message, 240, kClientHeight - 60, 7605, 480);
+    placeTw(message, 240, kClientHeight - 60, 7605, kMessageHeight);
     setForeColor(message, vbColor(kMessage));
     markMessageLine(message);
     message->hide();
@@ -118,7 +119,7 @@ void Form2::dire(const QString &text) {
     if (text.isEmpty()) return;
     // The message line is as tall as its text, two lines at least, and the
     // window grows to show it whole.
-    message->resize(message->width(), std::max(tw(480), message->heightForWidth(message->width())));
+    message->resize(message->width(), std::max(tw(kMessageHeight), message->heightForWidth(message->width())));
     if (height() < message->geometry().bottom() + tw(60)) resize(width(), message->geometry().bottom() + tw(60));
 }
 

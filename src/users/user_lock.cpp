@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <optional>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -131,10 +132,6 @@ bool VerrouUtilisateur::prendre(const QString &folder, const QString &util, QStr
                               .arg(util));
         }
     };
-    auto made = [&](std::unique_ptr<QLockFile> lock) {
-        lock_ = std::move(lock);
-        return true;
-    };
     // A folder, a pipe, a device or a link in the lock's place is no lock
     // (a lock is always a file of its own).
     if (const QString why = notAFileReason(path, false); !why.isEmpty()) return cannotMake(lockFile, why);
@@ -148,11 +145,19 @@ bool VerrouUtilisateur::prendre(const QString &folder, const QString &util, QStr
     // first kind itself, under the guard: it is not let near a guard that
     // is no file.
     lock->setStaleLockTime(0);
-    if (guardWhy.isEmpty() || !QFileInfo::exists(path)) {
-        if (lock->tryLock(0)) return made(std::move(lock));
+    // One attempt at making the lock: true when made, false with the
+    // reason when it cannot be made, nothing when a lock is already there.
+    auto attempt = [&]() -> std::optional<bool> {
+        if (lock->tryLock(0)) {
+            lock_ = std::move(lock);
+            return true;
+        }
         const int code = errno; // set by the system call that failed
         if (lock->error() != QLockFile::LockFailedError) return cannotMake(lockFile, systemReason(code));
-    }
+        return std::nullopt;
+    };
+    if (guardWhy.isEmpty() || !QFileInfo::exists(path))
+        if (const std::optional<bool> done = attempt()) return *done;
     const Constat found = constater(path);
     if (found.etat != Constat::Abandonne) return tell(found);
     if (!guardWhy.isEmpty()) return cannotMake(guardFile, guardWhy);
@@ -174,9 +179,7 @@ bool VerrouUtilisateur::prendre(const QString &folder, const QString &util, QStr
             return cannotMake(lockFile, systemReason(code));
         } // else another program is taking it over at this very moment
     }
-    if (lock->tryLock(0)) return made(std::move(lock));
-    const int code = errno;
-    if (lock->error() != QLockFile::LockFailedError) return cannotMake(lockFile, systemReason(code));
+    if (const std::optional<bool> done = attempt()) return *done;
     // Another program made it first, or is taking it over.
     return tell(constater(path));
 }

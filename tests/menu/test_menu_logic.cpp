@@ -350,13 +350,13 @@ private slots:
         const DecisionDepart out = deciderDepart(d, Reglages::newUser());
         QVERIFY(!out.demarre);
         QVERIFY(out.message.contains(QString::fromUtf8("refusé")));
-        QVERIFY(!nomDeListeAccepte(name));
+        QVERIFY(!refusNomDeListe(name).isEmpty());
     }
 
     void acceptedPersonalName() {
         // 251 bytes: "rev-" and the name make 255.
         for (const QString &name : {QString("perso.txt"), QString(247, u'a') + ".txt"}) {
-            QVERIFY(nomDeListeAccepte(name));
+            QVERIFY(refusNomDeListe(name).isEmpty());
             DemandeDepart d{groupeCatalogue(u"autres"), 7, Depart::Tout, {}, name, "", "", false, "anne"};
             QVERIFY(deciderDepart(d, Reglages::newUser()).demarre);
         }
